@@ -267,9 +267,15 @@ void TestCatalog::checkedFacts_data()
     row("Kokopelli: two figures, blended", SymbolType::NativeAmerican, 5,
         {"Kookopolo", "plays no flute", "modern blend"}, {"In Hopi and other traditions he"});
     row("Feathers: a ceremonial object", SymbolType::NativeAmerican, 3,
-        {"Lakota", "not a charm for sale", "federally recognised tribes"}, {"feather charm"});
-    row("Leaf: the medicines as they are", SymbolType::NativeAmerican, 6, {"sweetgrass"},
-        {"three of the four sacred medicines", "dried leaves"});
+        {"Lakota", "not a charm for sale", "may not be sold by anyone", "keep them for religious use"},
+        {"feather charm", "only enrolled members"});
+    row("Leaf: the medicines as they are", SymbolType::NativeAmerican, 6,
+        {"sweetgrass", "ceremonial, not charms", "comes from modern charts"},
+        {"three of the four sacred medicines", "dried leaves", "As a charm, a leaf"});
+    row("Butterfly: the pun is for long life", SymbolType::Chinese, 3, {"a wish for long life", "Butterfly Lovers"},
+        {"symbol of joy, love and long life"});
+    row("Horseshoe: Dunstan the monk", SymbolType::English, 5, {"monk skilled at the forge"},
+        {"blacksmith who became"});
     row("Hamsa Hand: khamsa, origin unsettled", SymbolType::Arabian, 2, {"khamsa, Arabic for five", "not settled"},
         {"from the Arabic word", "far older than Islam"});
     row("Bindi: north and south", SymbolType::Indian, 4, {"northern India", "in the south girls"},

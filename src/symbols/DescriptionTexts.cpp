@@ -109,10 +109,11 @@ static constexpr const char *const kChinese[] = {
     "Fu symbol : " FU_TEXT,
     // 3 Butterfly
     "Die, the second syllable of hudie, butterfly, sounds like a word for a person of "
-    "seventy or eighty years, so in China the butterfly is a symbol of joy, love and long "
-    "life. A pair of butterflies stands for a happy marriage, an image tied to the tale of "
-    "the Butterfly Lovers, Liang Shanbo and Zhu Yingtai, whose spirits rose from their grave "
-    "as two butterflies, and butterflies often decorate wedding gifts and embroidery. ",
+    "seventy or eighty years, so in China the butterfly is a wish for long life. Its "
+    "lightness and bright colours also make it an image of joy and love: a pair of "
+    "butterflies stands for a happy marriage, an image tied to the tale of the Butterfly "
+    "Lovers, Liang Shanbo and Zhu Yingtai, whose spirits rose from their grave as two "
+    "butterflies, and butterflies often decorate wedding gifts and embroidery. ",
     // 4 Crab
     "This is a status symbol. It is said to bring about prosperity and happiness. It is "
     "also said to increase fertility.",
@@ -337,7 +338,7 @@ static constexpr const char *const kEnglish[] = {
     // 5 Horseshoe
     "A horseshoe nailed over a door is one of the oldest English good luck charms. Iron "
     "was believed to repel witches and evil spirits, and legend says Saint Dunstan, a "
-    "blacksmith who became Archbishop of Canterbury, nailed a shoe to the hoof of the "
+    "monk skilled at the forge who became Archbishop of Canterbury, nailed a shoe to the hoof of the "
     "Devil and freed him only on his promise never to enter a house with a horseshoe above "
     "the door. Hung points up, it is said to hold the luck in. ",
     // 6 Ladybug
@@ -409,8 +410,8 @@ static constexpr const char *const kNativeAmerican[] = {
     "the Lakota and other Plains nations the eagle, held to fly higher than any other bird, "
     "is seen as a messenger to the Creator, and an eagle feather is given to honour bravery "
     "and handled with great care. It is a ceremonial object, not a charm for sale: in the "
-    "United States only enrolled members of federally recognised tribes may possess eagle "
-    "feathers.",
+    "United States eagle feathers may not be sold by anyone, and enrolled members of "
+    "federally recognised tribes may keep them for religious use.",
     // 4 Fence
     "Your good luck will guarded by the fence.",
     // 5 Kokopelli Charm
@@ -420,11 +421,12 @@ static constexpr const char *const kNativeAmerican[] = {
     "dancing flute player sold today as Kokopelli is a modern blend of the two, and as a "
     "charm he stands for music, merriment and mischief.",
     // 6 Leaf
-    "Modern charts of Native American symbols give the leaf as a sign of wealth and plenty. "
     "The Anishinaabe of the Great Lakes name four sacred medicines, all of them plants: "
     "tobacco, the first plant the Creator gave the people, is offered in thanks and with "
     "every prayer, and sage, cedar and sweetgrass are burned to cleanse people and places. "
-    "As a charm, a leaf is a wish for prosperity, good health and renewal.",
+    "They are ceremonial, not charms. The leaf as a sign of luck comes from modern charts "
+    "of Native American symbols, which give it for wealth and plenty, prosperity, good "
+    "health and renewal.",
     // 7 Mountain
     "This is a symbol of abundance.",
     // 8 Rain Cloud
