@@ -8,8 +8,13 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
-// The colours of the windows as a platform theme meets them:
+#include <cmath>
+
+// The colours and the marks of the windows as a platform theme meets them:
 // Qt's GTK theme hands a dark scheme to the application and to classes of
 // widget, and changes it while the windows are open. A program of its own,
 // as the palettes it hands out reach every widget the run makes.
@@ -101,6 +106,30 @@ bool leftToTheSystem(const design::Control &c)
     return textBox && c.foreground == design::kNoColour && c.background == design::kNoColour;
 }
 
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The control and 3 pixels around it, as its window draws them.
+QImage around(QWidget *control)
+{
+    QWidget *window = control->window();
+    return window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 enum class Road {
     AtStart, // the scheme is there before the windows
     ApplicationPaletteChange, // then the application's palette changes
@@ -118,6 +147,10 @@ private Q_SLOTS:
     void initTestCase();
     void coloursHoldOnEveryRoad_data();
     void coloursHoldOnEveryRoad();
+    void focusShows_data();
+    void focusShows();
+    void checkBoxStandsOut_data();
+    void checkBoxStandsOut();
 
 private:
     // Every control's colours, made where no scheme of a desktop reaches:
@@ -188,6 +221,119 @@ void TestColours::coloursHoldOnEveryRoad()
         QCOMPARE(coloursOf(bar->palette()), coloursOf(QApplication::palette(bar)));
 
     QApplication::setPalette(m_original);
+}
+
+void TestColours::focusShows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("dark");
+    for (bool dark : {false, true}) {
+        const char *scheme = dark ? "dark scheme" : "no scheme";
+        for (const QString &name : Windows::names) {
+            for (const design::Control &c : Windows::designOf(name)) {
+                using design::Kind;
+                const bool marked = c.kind == Kind::Button || c.kind == Kind::WrapButton || c.kind == Kind::CheckBox
+                    || c.kind == Kind::GraphicalCheckBox || c.kind == Kind::Picture;
+                if (c.tabIndex != design::kNoTab && marked)
+                    QTest::addRow("%s %s, %s", qPrintable(name), c.name, scheme)
+                        << name << QString::fromLatin1(c.name) << dark;
+            }
+        }
+        // A message box is the scheme's through and through: its buttons show
+        // the focus on the scheme's faces.
+        QTest::addRow("message box Yes, %s", scheme) << QString() << QStringLiteral("Yes") << dark;
+        QTest::addRow("message box No, %s", scheme) << QString() << QStringLiteral("No") << dark;
+    }
+}
+
+// A keyboard user sees where the focus is: the control and what lies around
+// it change, in at least (width + height) / 2 pixels, by a contrast ratio of 3
+// or more between the focus on it and the focus moved on with Tab.
+void TestColours::focusShows()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkScheme(0));
+    const Windows windows;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("QV Orbalin"), QStringLiteral("A question?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QWidget *form = window.isEmpty() ? static_cast<QWidget *>(&box) : windows[window];
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QWidget *stop = window.isEmpty() ? box.button(control == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)
+                                     : form->findChild<QWidget *>(control);
+    QVERIFY(stop && stop->isEnabled());
+
+    stop->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(stop, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != stop);
+    const QImage away = around(stop);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), stop);
+    const QImage focused = around(stop);
+    QApplication::setPalette(m_original);
+
+    QCOMPARE(focused.size(), away.size());
+    int strong = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            strong += contrast(focused.pixel(x, y), away.pixel(x, y)) >= 3.0 ? 1 : 0;
+    }
+    const double scale = stop->devicePixelRatioF();
+    const int least = static_cast<int>(std::lround((stop->width() + stop->height()) / 2.0 * scale));
+    QVERIFY2(strong >= least,
+             qPrintable(QStringLiteral("%1 pixels change by 3:1 or more, fewer than %2").arg(strong).arg(least)));
+}
+
+void TestColours::checkBoxStandsOut_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("unticked") << false;
+    QTest::newRow("ticked") << true;
+}
+
+// A tradition box can be found on its white background by someone who sees
+// little: each side of the box stands 3:1 or more from the background.
+void TestColours::checkBoxStandsOut()
+{
+    QFETCH(bool, ticked);
+    const Windows windows;
+    auto *check = windows[QStringLiteral("frmMain")]->findChild<QCheckBox *>(QStringLiteral("chkGoodLuck(6)"));
+    check->setChecked(ticked);
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const double scale = check->devicePixelRatioF();
+    const QRect logical = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    const QRect box(QPoint(static_cast<int>(logical.left() * scale), static_cast<int>(logical.top() * scale)),
+                    QSize(static_cast<int>(logical.width() * scale), static_cast<int>(logical.height() * scale)));
+    const QImage seen = check->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = check->palette().color(QPalette::Window).rgb();
+
+    // Along each side, one of its three outermost lines stands out over the
+    // middle of its length (the corners may be rounded).
+    const auto sideStands = [&](bool horizontal, bool far) {
+        const int length = horizontal ? box.width() : box.height();
+        for (int inset = 0; inset < 3; ++inset) {
+            bool stands = true;
+            for (int along = length / 5; along < length - length / 5 && stands; ++along) {
+                const int across = far ? (horizontal ? box.bottom() : box.right()) - inset
+                                       : (horizontal ? box.top() : box.left()) + inset;
+                const QPoint at = horizontal ? QPoint(box.left() + along, across) : QPoint(across, box.top() + along);
+                stands = contrast(seen.pixel(at), background) >= 3.0;
+            }
+            if (stands)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(sideStands(true, false), "top");
+    QVERIFY2(sideStands(true, true), "bottom");
+    QVERIFY2(sideStands(false, false), "left");
+    QVERIFY2(sideStands(false, true), "right");
 }
 
 QVO_TEST_MAIN(TestColours)
