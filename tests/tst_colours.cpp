@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "windows/Colours.h"
 #include "windows/Design.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDisplay.h"
@@ -106,20 +107,7 @@ bool leftToTheSystem(const design::Control &c)
     return textBox && c.foreground == design::kNoColour && c.background == design::kNoColour;
 }
 
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(QRgb a, QRgb b) { return design::contrastRatio(QColor(a), QColor(b)); }
 
 // The control and 3 pixels around it, as its window draws them.
 QImage around(QWidget *control)

@@ -1,5 +1,7 @@
 #include "ClassicStyle.h"
 
+#include "Colours.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -7,31 +9,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
-
-// Relative luminance and contrast ratio, as the web's accessibility
-// guidelines reckon them.
-double luminance(const QColor &colour)
-{
-    const auto channel
-        = [](float value) { return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Black or white, whichever stands out more from the colour it is drawn on:
 // at least 4.5 to 1 on any colour, so a mark shows on every face and scheme.
 QColor markColour(const QColor &under)
 {
     const QColor black(Qt::black), white(Qt::white);
-    return contrast(black, under) >= contrast(white, under) ? black : white;
+    return design::contrastRatio(black, under) >= design::contrastRatio(white, under) ? black : white;
 }
 
 // A line one pixel wide of a rectangle's edge.
@@ -39,6 +25,33 @@ void fillLine(QPainter *painter, int x, int y, int width, int height, const QBru
 {
     if (width > 0 && height > 0)
         painter->fillRect(QRect(x, y, width, height), brush);
+}
+
+// Every other pixel round a rectangle's edge, in the pattern of a
+// chessboard laid from its top-left corner: the dots turn the corners
+// without a gap or a double. A pixel is the window's, so at twice the scale
+// a dot is two by two.
+void drawDots(QPainter *painter, const QRect &r, const QColor &colour)
+{
+    QList<QRect> dots;
+    dots.reserve(r.width() + r.height());
+    const auto dot = [&](int x, int y) {
+        if ((x - r.left() + y - r.top()) % 2 == 0)
+            dots.append(QRect(x, y, 1, 1));
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        dot(r.right(), y);
+    }
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawRects(dots.constData(), static_cast<int>(dots.size()));
+    painter->restore();
 }
 
 } // namespace
@@ -97,15 +110,7 @@ void ClassicStyle::drawFocusRect(const QStyleOption *option, QPainter *painter, 
     const QColor under = focus && focus->backgroundColor.isValid()
         ? focus->backgroundColor
         : option->palette.color(widget ? widget->backgroundRole() : QPalette::Window);
-    // Every other pixel, in rows and columns alike.
-    const QBrush dots(markColour(under), Qt::Dense4Pattern);
-    painter->save();
-    painter->setBrushOrigin(r.topLeft());
-    fillLine(painter, r.left(), r.top(), r.width(), 1, dots);
-    fillLine(painter, r.left(), r.bottom(), r.width(), 1, dots);
-    fillLine(painter, r.left(), r.top() + 1, 1, r.height() - 2, dots);
-    fillLine(painter, r.right(), r.top() + 1, 1, r.height() - 2, dots);
-    painter->restore();
+    drawDots(painter, r, markColour(under));
 }
 
 void ClassicStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const

@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace design {
 
 namespace {
@@ -82,11 +85,24 @@ private:
     QWidget *m_control;
 };
 
+double luminance(const QColor &colour)
+{
+    const auto channel
+        = [](float value) { return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
 bool isTextBox(Kind kind) { return kind == Kind::TextBox || kind == Kind::MultiLineTextBox; }
 
 } // namespace
 
 QColor colour(int rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QPalette classicPalette()
 {

@@ -26,6 +26,10 @@ struct Control;
 // Colour of a 0xRRGGBB table value.
 QColor colour(int rgb);
 
+// How far two colours stand apart, as the web's accessibility guidelines
+// reckon it: from 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor &a, const QColor &b);
+
 // The light colours that belong with the designs' grey faces and white and
 // purple forms, dark text on light grey: a constant, not anything a style or
 // platform theme says, so the same on every desktop. Every role is set.
