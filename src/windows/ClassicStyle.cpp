@@ -120,9 +120,9 @@ void ClassicStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter
         SharedPaletteStyle::drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
         return;
     }
-    // Left to themselves, styles draw the focus and the default button alike,
-    // as a frame in the highlight colour: the default button would look
-    // focused wherever the focus is.
+    // Fusion, and styles like it, draw the focus and the default button
+    // alike, as a frame in the highlight colour: the default button would
+    // look focused wherever the focus is.
     QStyleOptionButton plain(*button);
     plain.state &= ~State_HasFocus;
     plain.features &= ~QStyleOptionButton::DefaultButton;

@@ -290,7 +290,8 @@ session_at_2x() {
 for scheme in $SCHEMES; do
     use_scheme $scheme
     session
-    # The icons and the link at twice the scale do not depend on the colours.
+    # Twice the scale under the first two only: the icons and the link do
+    # not depend on where the colours come from.
     case $scheme in default | dark) session_at_2x ;; esac
 done
 
