@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "platform/QtDesktop.h"
+#include "windows/Colours.h"
 #include "windows/Design.h"
 #include "windows/LinkLabel.h"
 #include "windows/WrapButton.h"

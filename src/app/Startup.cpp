@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "windows/SharedPaletteStyle.h"
+#include "windows/ClassicStyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -48,7 +48,7 @@ QByteArray preferredPlatform(int argc, const char *const *argv)
 void installStyle()
 {
     // The application takes the style over and deletes it at the end.
-    QApplication::setStyle(new SharedPaletteStyle);
+    QApplication::setStyle(new ClassicStyle);
 }
 
 void surviveClosedOutput()

@@ -19,7 +19,9 @@ bool waylandSession();
 QByteArray preferredPlatform(int argc, const char *const *argv);
 
 // The style every window is drawn with: the platform's own, with the push
-// buttons of all windows sharing their cached faces.
+// buttons of all windows sharing their cached faces, and the focus, the
+// default button and the check boxes marked as the designs' platform marks
+// them.
 void installStyle();
 
 // A warning written to a stderr whose reader has gone (a launcher or a

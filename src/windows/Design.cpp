@@ -1,5 +1,6 @@
 #include "Design.h"
 
+#include "Colours.h"
 #include "EtchedFrame.h"
 #include "LinkLabel.h"
 #include "PictureBox.h"
@@ -13,42 +14,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QApplication>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace design {
-
-QColor colour(int rgb)
-{
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
-QPalette classicPalette()
-{
-    // The light palette Qt's own Fusion style comes with: on a desktop
-    // without a colour scheme of its own this is what every window showed
-    // all along.
-    static const QPalette classic = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QPalette palette = fusion ? fusion->standardPalette() : QPalette(QColor(0xEF, 0xEF, 0xEF));
-        palette.setResolveMask(~QPalette::ResolveMask(0));
-        return palette;
-    }();
-    return classic;
-}
-
-QPalette schemePalette()
-{
-    QPalette palette = QApplication::palette();
-    palette.setResolveMask(~QPalette::ResolveMask(0));
-    return palette;
-}
 
 QFont font(const Font &wanted)
 {
@@ -77,45 +48,6 @@ namespace {
 QString labelText(const char *caption)
 {
     return withoutAccessKey(QString::fromLatin1(caption));
-}
-
-bool isTextBox(Kind kind)
-{
-    return kind == Kind::TextBox || kind == Kind::MultiLineTextBox;
-}
-
-void setColours(QWidget *widget, const Control &c)
-{
-    if (c.foreground == kNoColour && c.background == kNoColour) {
-        // A text box the design gives no colours is the system's: its
-        // background and its text both come from the scheme. Everything else
-        // keeps the classic colours of the form it lies on.
-        if (isTextBox(c.kind))
-            widget->setPalette(schemePalette());
-        return;
-    }
-    // A frame's colours are its own background and caption; what it holds
-    // inherits the palette, so a frame touches no other role.
-    const bool frame = c.kind == Kind::Frame;
-    QPalette palette = widget->palette();
-    if (c.foreground != kNoColour) {
-        const QColor fg = colour(c.foreground);
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            if (frame && role != QPalette::WindowText)
-                continue;
-            palette.setColor(QPalette::Active, role, fg);
-            palette.setColor(QPalette::Inactive, role, fg);
-        }
-    }
-    if (c.background != kNoColour) {
-        const QColor bg = colour(c.background);
-        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-            if (frame && role != QPalette::Window)
-                continue;
-            palette.setColor(role, bg);
-        }
-    }
-    widget->setPalette(palette);
 }
 
 QLabel *makeLabel(QLabel *label, const Control &c)

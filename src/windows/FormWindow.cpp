@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Accessibility.h"
+#include "Colours.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "links/modHelp.h"
@@ -54,13 +55,9 @@ FormWindow::FormWindow(App &app, const Options &options, std::span<const design:
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(design::pixels(options.clientTwips.width()), design::pixels(options.clientTwips.height()));
-    // The form is the design's own colour, and so is everything on it: the
-    // texts, faces and boxes the design gives no colour take the classic
-    // ones that go with a white or purple form, never a scheme's white text.
-    // The menu bar outside it follows the scheme.
-    QPalette palette = design::classicPalette();
-    palette.setColor(QPalette::Window, design::colour(options.background));
-    m_client->setPalette(palette);
+    // The form is the design's own colour, and so is everything on it; the
+    // menu bar outside it follows the scheme.
+    design::setFormColours(m_client, options.background);
     m_client->setAutoFillBackground(true);
     layout->addWidget(m_client);
 

@@ -14,7 +14,7 @@
 // window, on every draw) put new pictures under new names into the cache
 // each time, and memory grew with every draw. Drawn with a shared palette,
 // the buttons of every such window find the pictures the first one left.
-class SharedPaletteStyle final : public QProxyStyle
+class SharedPaletteStyle : public QProxyStyle
 {
     Q_OBJECT
 public:

@@ -20,6 +20,13 @@
 //                                             than 24 in a channel)
 //   qvo-smoke-probe WINDOW close              asks the window to close, as the
 //                                             window manager's close button does
+//   qvo-smoke-probe WINDOW save FILE          writes the window to FILE, a PNG picture
+//   qvo-smoke-probe WINDOW changed PICTURE X Y W H
+//                                             prints "CHANGED STRONG": how many pixels of
+//                                             the rectangle differ from the same pixels of
+//                                             PICTURE at all, and how many by a contrast
+//                                             ratio of 3 or more; a negative W means the
+//                                             whole of it
 //
 // WINDOW is an X window id (decimal, as xdotool prints it, or 0x...), read
 // from the X server; or the path of a PNG picture, such as a Wayland
@@ -49,9 +56,10 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: qvo-smoke-probe WINDOW|PICTURE.png pixel X Y | colours X Y W H | extent #rrggbb | contrast X Y W H\n"
-               "       | match X Y PICTURE.png | close\n",
-               stderr);
+    std::fputs(
+        "usage: qvo-smoke-probe WINDOW|PICTURE.png pixel X Y | colours X Y W H | extent #rrggbb | contrast X Y W H\n"
+        "       | match X Y PICTURE.png | close | save FILE.png | changed PICTURE.png X Y W H\n",
+        stderr);
     return 2;
 }
 
@@ -187,6 +195,29 @@ int printMismatch(const QImage &seen, const QString &path)
     return 0;
 }
 
+// Pixels of the rectangle that changed between two pictures of one window:
+// all of them, and those that changed by a contrast ratio of 3 or more, the
+// least a mark such as the focus must stand out from what it replaces.
+int printChanges(const QImage &now, const QImage &before, QRect area)
+{
+    if (area.width() < 0)
+        area = now.rect();
+    area &= now.rect() & before.rect();
+    int changed = 0, strong = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = now.pixel(x, y) & RGB_MASK, b = before.pixel(x, y) & RGB_MASK;
+            if (a == b)
+                continue;
+            ++changed;
+            if (contrast(a, b) >= 3.0)
+                ++strong;
+        }
+    }
+    std::printf("%d %d\n", changed, strong);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -224,6 +255,17 @@ int main(int argc, char *argv[])
             return 1;
         std::printf("%d %d %d %d\n", extent.x(), extent.y(), extent.width(), extent.height());
         return 0;
+    }
+
+    if (mode == QLatin1String("save") && args.size() == 4)
+        return source->grab(0, 0, -1, -1).save(args.at(3), "PNG") ? 0 : 1;
+
+    if (mode == QLatin1String("changed") && args.size() == 8) {
+        const QImage before = QImage(args.at(3)).convertToFormat(QImage::Format_RGB32);
+        if (before.isNull())
+            return 1;
+        const QRect area(args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt(), args.at(7).toInt());
+        return printChanges(source->grab(0, 0, -1, -1), before, area);
     }
 
     if (mode == QLatin1String("match") && args.size() == 6) {

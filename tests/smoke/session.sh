@@ -146,11 +146,65 @@ FAKE
     [ "$(command -v xdg-open)" = "$WORK/fakebin/xdg-open" ] || fail "the fake xdg-open is not first on PATH"
 }
 
-# start_program: the desktop entry's command, in the background.
+# start_program: the desktop entry's command, in the background, under the
+# colour scheme of use_scheme.
 start_program() {
     step "starting '${app_command[*]}'"
-    "${app_command[@]}" >>"$WORK/app.log" 2>&1 &
+    APP_LOG_FROM=$(($(wc -l <"$WORK/app.log" 2>/dev/null || echo 0) + 1))
+    env "${SCHEME_ENV[@]}" "${app_command[@]}" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
+}
+
+# --- colour schemes ---------------------------------------------------------
+# use_scheme NAME: the colour scheme the program runs under from its next
+# start on, set up the way the desktop hands it to Qt (SCHEME_ENV holds the
+# program's environment for it; the test's own tools run without it):
+#   default     no scheme of the desktop's: Qt's own colours (Fusion)
+#   dark        qt6ct's "darker" with the Fusion style
+#   gnome-dark  a GNOME session whose dark style is set where GTK 3 programs
+#               read it (settings.ini): Qt loads its GTK 3 theme by itself
+#   hc-dark     the same session with GNOME's high-contrast theme, dark
+# Under the GNOME ones Qt logs which platform theme it made (gtk3_as_asked).
+SCHEME=default
+SCHEME_ENV=()
+use_scheme() {
+    SCHEME=$1
+    SCHEME_ENV=()
+    rm -rf "$XDG_CONFIG_HOME/qt6ct" "$XDG_CONFIG_HOME/gtk-3.0"
+    case "$SCHEME" in
+    default) ;;
+    dark)
+        mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+        printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+            >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+        SCHEME_ENV=(QT_QPA_PLATFORMTHEME=qt6ct)
+        ;;
+    gnome-dark | hc-dark)
+        mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+        printf '[Settings]\ngtk-application-prefer-dark-theme=1\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+        SCHEME_ENV=(XDG_CURRENT_DESKTOP=GNOME 'QT_LOGGING_RULES=qt.qpa.*=true')
+        [ "$SCHEME" = gnome-dark ] || SCHEME_ENV+=(GTK_THEME=HighContrast:dark)
+        ;;
+    *) fail "no colour scheme called $SCHEME" ;;
+    esac
+}
+
+# need_schemes: fails unless every scheme can be set up.
+need_schemes() {
+    [ -f /usr/share/qt6ct/colors/darker.conf ] || fail "qt6ct is not installed (scripts/packages.txt)"
+    compgen -G '/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so' >/dev/null ||
+        fail "Qt's GTK 3 platform theme is not installed (qt6-gtk-platformtheme, scripts/packages.txt)"
+}
+
+# gtk3_as_asked: under a GNOME scheme, fails unless Qt says in the log of the
+# program's last start that it made its GTK 3 platform theme: without it the
+# run would test Qt's own colours once more.
+APP_LOG_FROM=1
+gtk3_as_asked() {
+    case "$SCHEME" in gnome-dark | hc-dark) ;; *) return 0 ;; esac
+    tail -n "+$APP_LOG_FROM" "$WORK/app.log" | grep -q 'Successfully created platform theme "gtk3"' ||
+        fail "$SCHEME: Qt did not load its GTK 3 platform theme"
+    echo "   Qt loaded its GTK 3 platform theme"
 }
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }

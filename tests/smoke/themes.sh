@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The installed program under the desktop's default colours and under a dark
-# colour scheme (qt6ct's "darker" with the Fusion style), read back from the
-# screen of a virtual X display:
+# The installed program under the desktop's default colours and under the
+# dark schemes a user meets (qt6ct's "darker" with the Fusion style; a GNOME
+# session with its dark style, where Qt loads its GTK 3 theme by itself; the
+# same with GNOME's high-contrast theme, dark), read back from the screen of
+# a virtual X display:
 #
 #   every text of every window (main, result, about, farewell, the message
 #   boxes, the menu bar) stands out from its background by a contrast ratio
 #   of at least 4.5, or where the design's own colours give less, by that;
 #   the designed colours (forms, frames, faces, designed
-#   text colours) are exactly the same under both schemes, and so is every
+#   text colours) are exactly the same under every scheme, and so is every
 #   text the design leaves to the system on a designed background; only the
 #   menu bar, the message boxes and the text boxes follow the scheme;
 #   disabled captions stay visibly fainter than enabled ones;
@@ -33,11 +35,12 @@ ICON_2X=$here/../../assets/icon/hicolor/64x64/apps/qv-orbalin.png
 
 need Xvfb openbox xdotool xwininfo xprop
 [ -x /usr/bin/import ] && [ -x /usr/bin/convert ] || fail "ImageMagick is not installed (scripts/packages.txt)"
-[ -f /usr/share/qt6ct/colors/darker.conf ] || fail "qt6ct is not installed (scripts/packages.txt)"
+need_schemes
 
 install_program
 private_session
 export QT_QPA_PLATFORM=xcb
+SCHEMES="default dark gnome-dark hc-dark"
 FAILED=0
 # check CONDITION MESSAGE: notes a failure and goes on, so that one run
 # shows every text that is hard to read.
@@ -179,18 +182,6 @@ one_line() {
 }
 
 # --- one session ------------------------------------------------------------
-use_scheme() {
-    SCHEME=$1
-    rm -rf "$XDG_CONFIG_HOME/qt6ct"
-    unset QT_QPA_PLATFORMTHEME
-    if [ "$SCHEME" = dark ]; then
-        mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-        printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
-            >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
-        export QT_QPA_PLATFORMTHEME=qt6ct
-    fi
-}
-
 session() {
     step "$SCHEME colours: every window"
     SCREEN=1280x1024x24 start_x
@@ -198,6 +189,7 @@ session() {
     local main result about farewell menu rmenu box second
     main=$(await $MAIN_W "the main window")
     settle "$main"
+    gtk3_as_asked
     placed "$main" "main window"
     local sizes
     # Qt puts no picture over 128 x 128 into the window's icon property.
@@ -250,7 +242,7 @@ session() {
     read_texts "$farewell" farewell 0
 
     step "$SCHEME colours: a second start while the farewell window shows"
-    "${app_command[@]}" >>"$WORK/second.log" 2>&1 &
+    env "${SCHEME_ENV[@]}" "${app_command[@]}" >>"$WORK/second.log" 2>&1 &
     second=$!
     STOP_PIDS+=("$second")
     wait_for $TIMEOUT the_box || fail "the second start showed no message"
@@ -295,19 +287,24 @@ session_at_2x() {
     stop_x
 }
 
-for scheme in default dark; do
+for scheme in $SCHEMES; do
     use_scheme $scheme
     session
-    session_at_2x
+    # Twice the scale under the first two only: the icons and the link do
+    # not depend on where the colours come from.
+    case $scheme in default | dark) session_at_2x ;; esac
 done
 
 step "comparing the schemes: designed and classic colours the same"
-while read -r w control _ _ _ _ bg _ _; do
-    [ "$bg" = scheme ] && continue
-    d=$(grep "^$control " "$WORK/default-$w.txt" | cut -d' ' -f3-)
-    k=$(grep "^$control " "$WORK/dark-$w.txt" | cut -d' ' -f3-)
-    check '[ "$d" = "$k" ]' "$w's $control: '$d' under the default colours, '$k' under the dark scheme"
-done <<<"$TEXTS"
+for scheme in $SCHEMES; do
+    [ "$scheme" = default ] && continue
+    while read -r w control _ _ _ _ bg _ _; do
+        [ "$bg" = scheme ] && continue
+        d=$(grep "^$control " "$WORK/default-$w.txt" | cut -d' ' -f3-)
+        k=$(grep "^$control " "$WORK/$scheme-$w.txt" | cut -d' ' -f3-)
+        check '[ "$d" = "$k" ]' "$w's $control: '$d' under the default colours, '$k' under $scheme"
+    done <<<"$TEXTS"
+done
 
 [ $FAILED -eq 0 ] || fail "see above"
 echo "themes: passed"
