@@ -74,9 +74,9 @@ QString withoutAccessKey(const QString &caption)
 namespace {
 
 // Labels here have no access keys, so only the text shown is kept.
-QString labelText(const char *caption)
+QString labelText(const UiText &caption)
 {
-    return withoutAccessKey(QString::fromLatin1(caption));
+    return withoutAccessKey(caption.toString());
 }
 
 bool isTextBox(Kind kind)
@@ -134,7 +134,7 @@ QWidget *create(const Control &c, QWidget *parent)
 {
     switch (c.kind) {
     case Kind::Frame: {
-        auto *frame = new EtchedFrame(QString::fromLatin1(c.text), parent);
+        auto *frame = new EtchedFrame(c.text.toString(), parent);
         frame->setAutoFillBackground(c.background != kNoColour);
         return frame;
     }
@@ -143,22 +143,22 @@ QWidget *create(const Control &c, QWidget *parent)
     case Kind::LinkLabel:
         return makeLabel(new LinkLabel(parent), c);
     case Kind::CheckBox: {
-        auto *box = new QCheckBox(QString::fromLatin1(c.text), parent);
+        auto *box = new QCheckBox(c.text.toString(), parent);
         box->setAutoFillBackground(c.background != kNoColour);
         return box;
     }
     case Kind::GraphicalCheckBox: {
-        auto *box = new QPushButton(QString::fromLatin1(c.text), parent);
+        auto *box = new QPushButton(c.text.toString(), parent);
         box->setCheckable(true);
         box->setCursor(Qt::PointingHandCursor);
         box->setAutoDefault(false);
         return box;
     }
     case Kind::Button:
-        return new QPushButton(QString::fromLatin1(c.text), parent);
+        return new QPushButton(c.text.toString(), parent);
     case Kind::WrapButton: {
         auto *button = new WrapButton(parent);
-        button->setText(QString::fromLatin1(c.text));
+        button->setText(c.text.toString());
         return button;
     }
     case Kind::Picture: {
@@ -173,12 +173,12 @@ QWidget *create(const Control &c, QWidget *parent)
         return picture;
     }
     case Kind::TextBox: {
-        auto *edit = new QLineEdit(QString::fromLatin1(c.text), parent);
+        auto *edit = new QLineEdit(c.text.toString(), parent);
         return edit;
     }
     case Kind::MultiLineTextBox: {
         // The design writes line breaks as CR LF; the editor keeps them as LF.
-        auto *edit = new QPlainTextEdit(QString::fromLatin1(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        auto *edit = new QPlainTextEdit(c.text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                         parent);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
@@ -264,7 +264,7 @@ QHash<QString, QAction *> buildMenu(QMenuBar *bar, std::span<const MenuEntry> en
     };
     for (const MenuEntry &entry : entries) {
         const QString name = QString::fromLatin1(entry.name);
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = entry.caption.toString();
         QAction *action = nullptr;
         if (!entry.parent) {
             if (hasChildren(entry.name)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiText.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPalette>
@@ -88,7 +90,7 @@ struct Control {
     Kind kind;                     //
     const char *container;         // nullptr: the window's client area
     Rect rect;                     // twips, relative to the container
-    const char *text = "";         //
+    UiText text = {};              //
     int foreground = kNoColour;    // 0xRRGGBB
     int background = kNoColour;    // 0xRRGGBB
     Font font = kRegular;          //
@@ -127,7 +129,7 @@ void fitToText(QLabel *label);
 // when the caption is "-".
 struct MenuEntry {
     const char *name;
-    const char *caption;
+    UiText caption;
     const char *parent = nullptr;
     bool visible = true;
 };
