@@ -34,7 +34,6 @@ constexpr char kProgram[] = "qv-orbalin_";
     QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste"),
     QT_TRANSLATE_NOOP("QWidgetTextControl", "Delete"),
     QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All"),
-    QT_TRANSLATE_NOOP("QWidgetTextControl", "Copy &Link Location"),
 };
 
 QString resource(const QString &language)
