@@ -42,14 +42,33 @@ QString resource(const QString &language)
 }
 
 // A translation of this program or of Qt, installed for the rest of the run.
+// (Qt installs a translation with no text in it too, but says it did not.)
 bool install(QCoreApplication &application, const QString &file, const QString &folder = QString())
 {
     auto *translator = new QTranslator(&application);
-    if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(file, folder)) {
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(translator);
     return true;
+}
+
+// Whether messages are to be in the C (POSIX) locale, as the C library
+// decides it: the first of LC_ALL, LC_MESSAGES and LANG that is set. Qt
+// itself reads LANGUAGE even then, and "C.UTF-8" as no C locale at all.
+bool messagesInTheCLocale()
+{
+#ifdef Q_OS_UNIX
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+#else
+    return QLocale::system().language() == QLocale::C;
+#endif
 }
 
 } // namespace
@@ -73,10 +92,9 @@ QString installTranslations(QCoreApplication &application)
 {
     // With messages in the C locale the program speaks English, as a program
     // translated with gettext does, whatever LANGUAGE lists.
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
+    if (messagesInTheCLocale())
         return QString();
-    const QString language = translationFor(system.uiLanguages());
+    const QString language = translationFor(QLocale::system().uiLanguages());
     if (language.isEmpty() || !install(application, resource(language)))
         return QString();
 

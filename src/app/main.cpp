@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
 #endif
     // Before the first window: the windows are laid out for the direction
     // the language runs in.
-    installTranslations(application);
-    installFontSubstitutes();
+    const QString language = installTranslations(application);
+    installFontSubstitutes(language);
     installStyle();
     // Message boxes carry the program's icon too.
     QApplication::setWindowIcon(applicationIcon());

@@ -211,6 +211,8 @@ Widgets build(QWidget *client, std::span<const Control> table)
         QRect geometry = pixels(c.rect);
         if (c.kind == Kind::Line)
             geometry.setHeight(1);
+        if (parent->isRightToLeft())
+            geometry.moveLeft(parent->width() - geometry.left() - geometry.width());
         widget->setGeometry(geometry);
         if (c.flags & Disabled)
             widget->setEnabled(false);
@@ -240,9 +242,18 @@ void fitToText(QLabel *label)
     QFont font = label->font();
     font.setStretch(QFont::Unstretched);
     label->setFont(font);
-    label->adjustSize();
+    // Right to left, the label grows leftwards from its right edge, and the
+    // room it has reaches to the container's left edge.
+    const bool rightToLeft = label->isRightToLeft();
+    const int right = label->x() + label->width();
+    const auto fit = [&] {
+        label->adjustSize();
+        if (rightToLeft)
+            label->move(right - label->width(), label->y());
+    };
+    fit();
     const QWidget *container = label->parentWidget();
-    const int room = container ? container->width() - label->x() - 4 : label->width();
+    const int room = !container ? label->width() : rightToLeft ? right - 4 : container->width() - label->x() - 4;
     if (room <= 0)
         return;
     int stretch = QFont::Unstretched;
@@ -250,8 +261,16 @@ void fitToText(QLabel *label)
         stretch = std::max(kNarrowest, std::min(stretch - 1, stretch * room / label->width()));
         font.setStretch(stretch);
         label->setFont(font);
-        label->adjustSize();
+        fit();
     }
+}
+
+void resizeFromLeadingEdge(QWidget *control, const QSize &size)
+{
+    if (control->isRightToLeft())
+        control->setGeometry(control->x() + control->width() - size.width(), control->y(), size.width(), size.height());
+    else
+        control->resize(size);
 }
 
 QHash<QString, QAction *> buildMenu(QMenuBar *bar, std::span<const MenuEntry> entries)

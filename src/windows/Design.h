@@ -118,12 +118,21 @@ private:
 // containers, at their rectangles, with their texts, colours and fonts, and
 // stacks the controls that overlap so that the one listed first lies on top;
 // a control wholly under an opaque one is hidden until it comes to the front.
+// In a window laid out right to left (Arabic) every rectangle is mirrored in
+// its container: its left edge lies as far from the container's right edge
+// as the design puts it from the left.
 Widgets build(QWidget *client, std::span<const Control> table);
 
 // Sizes an auto-size label to its text on one line, its top-left corner
-// fixed. A text that would run past the right edge of its container is set
-// narrower rather than broken onto a second line, so nothing is cut off.
+// fixed (its top-right corner in a window laid out right to left). A text
+// that would run past the edge of its container is set narrower rather than
+// broken onto a second line, so nothing is cut off.
 void fitToText(QLabel *label);
+
+// Gives a control that sizes itself to its content (a picture box) its
+// size, its leading corner fixed: the top-left, or the top-right in a
+// window laid out right to left.
+void resizeFromLeadingEdge(QWidget *control, const QSize &size);
 
 // A menu bar entry: a top-level item when parent is nullptr, a separator
 // when the caption is "-".

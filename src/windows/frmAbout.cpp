@@ -55,7 +55,7 @@ frmAbout::frmAbout(App &app)
     const QPixmap icon = applicationIcon().pixmap(QSize(32, 32), picIcon->devicePixelRatioF());
     picIcon->setPixmap(icon);
     // The box keeps a one-pixel border around the picture.
-    picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(2, 2));
+    resizeFromLeadingEdge(picIcon, icon.deviceIndependentSize().toSize() + QSize(2, 2));
     picIcon->setAccessibleName(kApplicationIconName.toString());
 
     auto *home = controls().get<LinkLabel>(QStringLiteral("lblHomePage"));

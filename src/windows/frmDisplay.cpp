@@ -203,7 +203,7 @@ void frmDisplay::setPicture(SymbolType type, const QPixmap &picture)
 {
     QLabel *box = m_panels[indexOf(type)].picture;
     box->setPixmap(picture);
-    box->resize(picture.deviceIndependentSize().toSize());
+    resizeFromLeadingEdge(box, picture.deviceIndependentSize().toSize());
 }
 
 void frmDisplay::setSymbolName(SymbolType type, const QString &name)

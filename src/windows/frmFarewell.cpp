@@ -217,7 +217,7 @@ void frmFarewell::Form_Load()
 {
     setWindowTitle(kWindowTitle);
     m_lblFarewellCaption->setText(kWindowTitle);
-    m_lblFarewellCaption->adjustSize();
+    fitToText(m_lblFarewellCaption);
 
     const frmLauncher *launcher = m_app.forms().launcherIfLoaded();
     const QIcon icon = launcher ? launcher->IMGIcon().value(0) : applicationIcon();

@@ -20,7 +20,7 @@ public:
     struct Message {
         QString context;
         QString source;
-        QString comment;        // the translator's note (extracomment)
+        QString comment; // the translator's note (extracomment)
         QString disambiguation; // the comment passed to tr(), if any
     };
 
@@ -63,12 +63,11 @@ public:
 
     bool isEmpty() const override { return m_marked.isEmpty(); }
 
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
         Q_UNUSED(n);
-        return m_marked.value(key(QString::fromUtf8(context), QString::fromUtf8(sourceText),
-                                  QString::fromUtf8(disambiguation)));
+        return m_marked.value(
+            key(QString::fromUtf8(context), QString::fromUtf8(sourceText), QString::fromUtf8(disambiguation)));
     }
 
     const QList<Message> &messages() const { return m_messages; }

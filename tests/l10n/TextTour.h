@@ -2,8 +2,6 @@
 
 #include "TestSupport.h"
 #include "platform/QtDesktop.h"
-#include "symbols/DescriptionTexts.h"
-#include "symbols/ImageList.h"
 #include "windows/Design.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDisplay.h"
@@ -32,9 +30,9 @@ namespace texttour {
 
 struct Seen {
     QString text;
-    QString window;  // "main window", "message box", ...
+    QString window; // "main window", "message box", ...
     QString control; // objectName, or what the text is
-    QString size;    // "265 x 33 px" for a control of fixed size, or how it sizes itself
+    QString size; // "265 x 33 px" for a control of fixed size, or how it sizes itself
 };
 
 // What a person reads on a control, and what a screen reader says of it.
@@ -44,8 +42,8 @@ inline void visit(QList<Seen> &seen, QWidget *widget, const QString &window, con
                                                         : widget->objectName();
     const auto add = [&](const QString &text, const QString &what) {
         if (!text.isEmpty())
-            seen.append({text, window, what.isEmpty() ? name : name + QStringLiteral(" (") + what + QLatin1Char(')'),
-                         size});
+            seen.append(
+                {text, window, what.isEmpty() ? name : name + QStringLiteral(" (") + what + QLatin1Char(')'), size});
     };
     if (auto *label = qobject_cast<QLabel *>(widget))
         add(label->text(), {});
@@ -120,8 +118,10 @@ inline void visitWindow(QList<Seen> &seen, QWidget *window, const QString &windo
             if (QMenu *menu = item->menu()) {
                 for (QAction *entry : menu->actions()) {
                     if (!entry->isSeparator())
-                        seen.append({entry->text(), windowName,
-                                     QStringLiteral("menu %1: %2").arg(item->objectName(), entry->objectName()), {}});
+                        seen.append({entry->text(),
+                                     windowName,
+                                     QStringLiteral("menu %1: %2").arg(item->objectName(), entry->objectName()),
+                                     {}});
                 }
             }
         }
@@ -133,8 +133,10 @@ inline void visitContextMenu(QList<Seen> &seen, QMenu *menu, const QString &wind
 {
     for (QAction *action : menu->actions()) {
         if (!action->isSeparator())
-            seen.append({action->text().section(QLatin1Char('\t'), 0, 0), window,
-                         QStringLiteral("menu of the text box ") + box, {}});
+            seen.append({action->text().section(QLatin1Char('\t'), 0, 0),
+                         window,
+                         QStringLiteral("menu of the text box ") + box,
+                         {}});
     }
     delete menu;
 }
@@ -215,17 +217,20 @@ inline QList<Seen> tour()
     visitContextMenu(seen, farewell->txtMessage()->createStandardContextMenu(), QStringLiteral("farewell window"),
                      QStringLiteral("txtMessage"));
 
-    // The refer-a-friend form's complaints, each in turn.
-    const auto submit = [&](const QString &name, const QString &email, const QString &friendName,
-                            const QString &friendEmail) {
-        farewell->txtName()->setText(name);
-        farewell->txtEmail()->setText(email);
-        farewell->txtFriendName()->setText(friendName);
-        farewell->txtFriendEmail()->setText(friendEmail);
-        farewell->cmdSubmit_Click();
-    };
-    const QString placeholderName = modTellAFriend::kNamePlaceholder.toString();
-    const QString placeholderFriend = modTellAFriend::kFriendNamePlaceholder.toString();
+    // The refer-a-friend form's complaints, each in turn; the boxes hold
+    // their placeholders to begin with.
+    const QString placeholderName = farewell->txtName()->text();
+    const QString placeholderEmail = farewell->txtEmail()->text();
+    const QString placeholderFriend = farewell->txtFriendName()->text();
+    const QString placeholderFriendEmail = farewell->txtFriendEmail()->text();
+    const auto submit
+        = [&](const QString &name, const QString &email, const QString &friendName, const QString &friendEmail) {
+              farewell->txtName()->setText(name);
+              farewell->txtEmail()->setText(email);
+              farewell->txtFriendName()->setText(friendName);
+              farewell->txtFriendEmail()->setText(friendEmail);
+              farewell->cmdSubmit_Click();
+          };
     submit(QStringLiteral("Ann"), QStringLiteral("a@b.c"), QStringLiteral("Bo"), QStringLiteral("a@b.c"));
     submit(QStringLiteral("Ann"), QStringLiteral("ab.c"), QStringLiteral("Bo"), QStringLiteral("b@c.d"));
     submit(placeholderName, QStringLiteral("a@b.c"), QStringLiteral("Bo"), QStringLiteral("b@c.d"));
@@ -235,12 +240,12 @@ inline QList<Seen> tour()
     // Only reachable by the checks of the module: an e-mail box that holds
     // its placeholder with an address in it cannot pass the form's own.
     run.app.tellAFriend().ReferrerName = QStringLiteral("Ann");
-    run.app.tellAFriend().ReferrerEmail = modTellAFriend::kEmailPlaceholder.toString();
+    run.app.tellAFriend().ReferrerEmail = placeholderEmail;
     run.app.tellAFriend().SendReferral();
     run.app.tellAFriend().ReferrerEmail = QStringLiteral("a@b.c");
     run.app.tellAFriend().ReferralMessage = QStringLiteral("Hi");
     run.app.tellAFriend().FriendName = QStringLiteral("Bo");
-    run.app.tellAFriend().FriendEmail = modTellAFriend::kFriendEmailPlaceholder.toString();
+    run.app.tellAFriend().FriendEmail = placeholderFriendEmail;
     run.app.tellAFriend().SendReferral();
     farewell->txtEmail()->setFocus();
     QTest::keyClick(farewell->txtEmail(), Qt::Key_Space);

@@ -65,8 +65,8 @@ int main(int argc, char *argv[])
             // anyway is no place of its own.
             const QString control = s.window + QStringLiteral(": ") + s.control.section(QStringLiteral(" ("), 0, 0);
             const bool heard = s.control.endsWith(QLatin1String("(heard by a screen reader)"));
-            if (heard && std::any_of(where.cbegin(), where.cend(),
-                                     [&](const QString &p) { return p.startsWith(control); }))
+            if (heard
+                && std::any_of(where.cbegin(), where.cend(), [&](const QString &p) { return p.startsWith(control); }))
                 continue;
             if (!where.contains(place))
                 where.append(place);
