@@ -43,15 +43,15 @@ QString resource(const QString &language)
 
 // A translation of this program or of Qt, installed for the rest of the run.
 // (Qt installs a translation with no text in it too, but says it did not.)
-bool install(QCoreApplication &application, const QString &file, const QString &folder = QString())
+QTranslator *install(QCoreApplication &application, const QString &file, const QString &folder = QString())
 {
     auto *translator = new QTranslator(&application);
     if (!translator->load(file, folder)) {
         delete translator;
-        return false;
+        return nullptr;
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    return translator;
 }
 
 // Whether messages are to be in the C (POSIX) locale, as the C library
@@ -95,12 +95,23 @@ QString installTranslations(QCoreApplication &application)
     if (messagesInTheCLocale())
         return QString();
     const QString language = translationFor(QLocale::system().uiLanguages());
-    if (language.isEmpty() || !install(application, resource(language)))
+    if (language.isEmpty() || installTranslation(application, language).isEmpty())
         return QString();
+    return language;
+}
 
+QList<QTranslator *> installTranslation(QCoreApplication &application, const QString &language)
+{
+    QList<QTranslator *> installed;
+    QTranslator *own = install(application, resource(language));
+    if (!own)
+        return installed;
+    installed.append(own);
     // Qt's own texts: Debian's translation where it has one for the language,
     // searched before the program's, which holds them for the others.
-    install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (QTranslator *qt = install(application, QStringLiteral("qtbase_") + language,
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installed.append(qt);
 
     // The translation says which way its language runs; where it does not,
     // the language's own direction holds.
@@ -113,5 +124,5 @@ QString installTranslations(QCoreApplication &application)
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     else
         QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
-    return language;
+    return installed;
 }

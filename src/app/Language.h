@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QCoreApplication;
+class QTranslator;
 
 // The program speaks the user's language when it has a translation of it: the
 // first of the languages the user's locale lists (LANGUAGE, LC_ALL,
@@ -17,6 +19,12 @@ class QCoreApplication;
 // application exists and before the first window. Returns the language
 // chosen, such as "ja" or "zh_CN", or an empty text for English.
 QString installTranslations(QCoreApplication &application);
+
+// Installs the program's translation into a language it has one of, such as
+// "ar", with Qt's own texts in that language, and sets the layout direction
+// the translation asks for. Returns the translators, none when the program
+// has no translation into the language; deleting them takes them out again.
+QList<QTranslator *> installTranslation(QCoreApplication &application, const QString &language);
 
 // The language a locale with these UI languages (QLocale::uiLanguages()) is
 // shown in, from the translations compiled into the program: empty for

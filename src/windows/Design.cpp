@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +221,8 @@ Widgets build(QWidget *client, std::span<const Control> table)
             widget->setFocusPolicy(Qt::StrongFocus);
         if ((c.kind == Kind::Label || c.kind == Kind::LinkLabel) && (c.flags & AutoSize))
             fitToText(static_cast<QLabel *>(widget));
+        else
+            condenseToFit(widget);
         // No accessible name here: Qt names labels and buttons by the text
         // they show, so the name changes with the text.
         widgets.insert(name, widget);
@@ -262,6 +265,81 @@ void fitToText(QLabel *label)
         font.setStretch(stretch);
         label->setFont(font);
         fit();
+    }
+}
+
+namespace {
+
+// The pieces of a text that a line may not be broken inside: words, or
+// single characters of a script written without spaces (Chinese, Japanese).
+QStringList unbreakable(const QString &text)
+{
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        pieces.append(text.mid(start, finder.position() - start).trimmed());
+        start = finder.position();
+    }
+    return pieces;
+}
+
+// Whether the text fits the control, as the control draws it with its font.
+bool fits(const QWidget *control)
+{
+    const QFontMetrics metrics(control->font());
+    const auto widest = [&](const QString &text) {
+        int widest = 0;
+        for (const QString &piece : unbreakable(text))
+            widest = std::max(widest, metrics.horizontalAdvance(piece));
+        return widest;
+    };
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return true;
+        if (!label->wordWrap())
+            return metrics.horizontalAdvance(label->text()) <= label->width();
+        return label->heightForWidth(label->width()) <= label->height() && widest(label->text()) <= label->width();
+    }
+    if (auto *button = qobject_cast<const WrapButton *>(control)) {
+        const QString shown = withoutAccessKey(button->text());
+        const QRect room = button->rect().adjusted(4, 2, -4, -2);
+        const QRect needed
+            = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, shown);
+        return needed.height() <= room.height() && widest(shown) <= room.width();
+    }
+    if (auto *box = qobject_cast<const QCheckBox *>(control)) {
+        const QStyle *style = box->style();
+        const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        return indicator + metrics.horizontalAdvance(withoutAccessKey(box->text())) + 4 <= box->width();
+    }
+    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return metrics.horizontalAdvance(withoutAccessKey(button->text())) + 2 * margin <= button->width();
+    }
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return metrics.horizontalAdvance(frame->title()) + 16 <= frame->width();
+    if (auto *line = qobject_cast<const QLineEdit *>(control))
+        return metrics.horizontalAdvance(line->text()) + 8 <= line->width();
+    return true;
+}
+
+} // namespace
+
+void condenseToFit(QWidget *control)
+{
+    // Three quarters, as far as fitToText() goes; a text that does not fit
+    // then is the translation's to shorten.
+    constexpr int kNarrowest = 75;
+    QFont font = control->font();
+    if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched) {
+        font.setStretch(QFont::Unstretched);
+        control->setFont(font);
+    }
+    for (int stretch = QFont::Unstretched - 5; !fits(control) && stretch >= kNarrowest; stretch -= 5) {
+        font.setStretch(stretch);
+        control->setFont(font);
     }
 }
 

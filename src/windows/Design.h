@@ -129,6 +129,12 @@ Widgets build(QWidget *client, std::span<const Control> table);
 // broken onto a second line, so nothing is cut off.
 void fitToText(QLabel *label);
 
+// A control of fixed size whose text (in another language than the design's)
+// does not fit it is set a little narrower, by the rule of fitToText(): down
+// to three quarters of its width, never broken inside a word. Call after its
+// text changes; a text that fits keeps the font as it is.
+void condenseToFit(QWidget *control);
+
 // Gives a control that sizes itself to its content (a picture box) its
 // size, its leading corner fixed: the top-left, or the top-right in a
 // window laid out right to left.

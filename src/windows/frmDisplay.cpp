@@ -185,6 +185,7 @@ frmDisplay::frmDisplay(App &app)
 
     auto *label61 = controls().get<LinkLabel>(QStringLiteral("Label61"));
     label61->setText(boardAdvertisement(false));
+    condenseToFit(label61);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmDisplay::cmdOK_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
@@ -196,6 +197,7 @@ void frmDisplay::showSymbol(SymbolType type, const SymbolEntry &entry)
     setPicture(type, entry.picture);
     setSymbolName(type, entry.name);
     m_panels[indexOf(type)].description->setText(entry.description);
+    condenseToFit(m_panels[indexOf(type)].description);
     describeFrontPanel();
 }
 

@@ -147,6 +147,7 @@ frmFarewell::frmFarewell(App &app)
 
     //: The large button-like box of the farewell window; %1 is the maker's web site, such as www.example.com.
     m_check1->setText(QCoreApplication::translate("FarewellWindow", "Visit %1 Now!").arg(siteHost()));
+    condenseToFit(m_check1);
 
     m_boxes = {{
         {m_txtName, modTellAFriend::kNamePlaceholder.toString()},
@@ -231,6 +232,7 @@ void frmFarewell::Form_Load()
     desktop.seedFromClock();
     const int n = std::clamp(static_cast<int>(std::floor(desktop.nextRandom() * 4)), 0, 3);
     m_label2->setText(supportingTexts().at(n));
+    condenseToFit(m_label2);
 
     // Above ordinary windows from now on; it becomes visible only when it is
     // shown, not while it is merely loaded.

@@ -93,6 +93,7 @@ frmMain::frmMain(App &app)
     m_lblCobrand = controls().get<LinkLabel>(QStringLiteral("lblCobrand"));
     m_lblFullBrand = controls().get<LinkLabel>(QStringLiteral("lblFullBrand"));
     m_label61->setText(boardAdvertisement(true));
+    condenseToFit(m_label61);
 
     connect(m_cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
     onMenu("mnuNext", &frmMain::mnuNext_Click);
