@@ -174,7 +174,7 @@ def check(ts, problems):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("ts")
     parser.add_argument("--catalog")
     parser.add_argument("--ui")
