@@ -289,10 +289,10 @@ bool fits(const QWidget *control)
 {
     const QFontMetrics metrics(control->font());
     const auto widest = [&](const QString &text) {
-        int widest = 0;
+        int width = 0;
         for (const QString &piece : unbreakable(text))
-            widest = std::max(widest, metrics.horizontalAdvance(piece));
-        return widest;
+            width = std::max(width, metrics.horizontalAdvance(piece));
+        return width;
     };
     if (auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
