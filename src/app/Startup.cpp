@@ -8,12 +8,35 @@
 #include <csignal>
 #include <cstring>
 
-void installFontSubstitutes()
+void installFontSubstitutes(const QString &language)
 {
 #ifndef Q_OS_WIN
-    // DejaVu Sans is close to Verdana in shape and width.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // DejaVu Sans is close to Verdana in shape and width, and has Arabic.
+    QStringList families{QStringLiteral("DejaVu Sans")};
+    if (!language.isEmpty()) {
+        // Left to itself, fontconfig picks the Chinese or Japanese manner of
+        // the characters both share by the locale's language, which need not
+        // be the language shown; fonts missing are passed over.
+        constexpr struct {
+            const char *language;
+            const char *family;
+        } kHan[] = {
+            {"ja", "Noto Sans CJK JP"},    {"ko", "Noto Sans CJK KR"}, {"zh_TW", "Noto Sans CJK TC"},
+            {"zh_HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},
+        };
+        for (const auto &han : kHan) {
+            const QLatin1String prefix(han.language);
+            if (language == prefix || language.startsWith(prefix + QLatin1Char('_'))) {
+                families.append(QString::fromLatin1(han.family));
+                break;
+            }
+        }
+        families.append(QStringLiteral("Noto Sans Devanagari"));
+    }
+    for (const QString &windowsFont : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")})
+        QFont::insertSubstitutions(windowsFont, families);
+#else
+    Q_UNUSED(language);
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/LostWindowWatcher.h"
 #include "app/Startup.h"
 #include "links/SettingsStore.h"
@@ -38,7 +39,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(QVO_DESKTOP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(QVO_DESKTOP_ID));
 #endif
-    installFontSubstitutes();
+    // Before the first window: the windows are laid out for the direction
+    // the language runs in.
+    const QString language = installTranslations(application);
+    installFontSubstitutes(language);
     installStyle();
     // Message boxes carry the program's icon too.
     QApplication::setWindowIcon(applicationIcon());

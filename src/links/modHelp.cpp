@@ -4,6 +4,8 @@
 #include "SiteAddress.h"
 #include "platform/Desktop.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kSection = QStringLiteral("Settings");
@@ -77,8 +79,10 @@ void modHelp::CheckUpdateReminder()
     if (difference >= -UpdateCheckInterval && difference <= UpdateCheckInterval)
         return;
 
+    //: The question at most every two weeks, with Yes and No; the line break between the two sentences is kept.
     const Desktop::Answer answer = m_desktop.messageBox(
-        QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+        QCoreApplication::translate(
+            "Messages", "There maybe an update to this software available\rDo you want to check for an update?"),
         Desktop::Icon::Information, Desktop::Buttons::YesNo, kAppTitle);
     m_settings.setValue(kSection, kDurationKey, dateText(today));
     if (answer == Desktop::Answer::Yes)

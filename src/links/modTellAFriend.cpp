@@ -35,9 +35,9 @@ QString modTellAFriend::trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-void modTellAFriend::complain(const QString &text)
+void modTellAFriend::complain(const UiText &text)
 {
-    m_desktop.messageBox(text, Desktop::Icon::Critical, Desktop::Buttons::Ok, kAppTitle);
+    m_desktop.messageBox(text.toString(), Desktop::Icon::Critical, Desktop::Buttons::Ok, kAppTitle);
 }
 
 bool modTellAFriend::Submit(const QString &name, const QString &email, const QString &message,
@@ -50,12 +50,12 @@ bool modTellAFriend::Submit(const QString &name, const QString &email, const QSt
     FriendEmail = trimSpaces(friendEmail);
 
     if (ReferrerEmail == FriendEmail) {
-        complain(QStringLiteral("Please Enter Distinct Email Addresses"));
+        complain(QVO_TEXT("Messages", "Please Enter Distinct Email Addresses"));
         return false;
     }
     const auto proper = [this](QChar c) { return ReferrerEmail.contains(c) && FriendEmail.contains(c); };
     if (!proper(QLatin1Char('@')) || !proper(QLatin1Char('.'))) {
-        complain(QStringLiteral("Please Enter Proper Email Address"));
+        complain(QVO_TEXT("Messages", "Please Enter Proper Email Address"));
         return false;
     }
     return SendReferral();
@@ -65,19 +65,20 @@ bool modTellAFriend::SendReferral()
 {
     const struct {
         const QString &value;
-        const QString &placeholder;
-        const char *message;
+        UiText placeholder;
+        UiText message;
     } checks[] = {
-        {ReferrerName, kNamePlaceholder, "Please Enter Your Name"},
-        {ReferrerEmail, kEmailPlaceholder, "Please Enter Your Email"},
-        {ReferralMessage, kMessagePlaceholder, "Please Enter Your Message"},
-        {FriendName, kFriendNamePlaceholder, "Please Enter Your Friend's Name"},
-        {FriendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
+        {ReferrerName, kNamePlaceholder, QVO_TEXT("Messages", "Please Enter Your Name")},
+        {ReferrerEmail, kEmailPlaceholder, QVO_TEXT("Messages", "Please Enter Your Email")},
+        {ReferralMessage, kMessagePlaceholder, QVO_TEXT("Messages", "Please Enter Your Message")},
+        {FriendName, kFriendNamePlaceholder, QVO_TEXT("Messages", "Please Enter Your Friend's Name")},
+        {FriendEmail, kFriendEmailPlaceholder, QVO_TEXT("Messages", "Please Enter Your Friend's Email")},
     };
     for (const auto &check : checks) {
+        // The placeholder as the form showed it, in the user's language.
         const QString value = trimSpaces(check.value);
-        if (value.isEmpty() || value == check.placeholder) {
-            complain(QString::fromLatin1(check.message));
+        if (value.isEmpty() || value == check.placeholder.toString()) {
+            complain(check.message);
             return false;
         }
     }

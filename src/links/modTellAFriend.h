@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiText.h"
+
 #include <QString>
 
 class Desktop;
@@ -32,11 +34,18 @@ public:
     // Leading and trailing blanks (the space character only) removed.
     static QString trimSpaces(const QString &text);
 
-    static inline const QString kNamePlaceholder = QStringLiteral("Your Name");
-    static inline const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
-    static inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
-    static inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
-    static inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+    // What each box of the form holds until the user types: in the user's
+    // language, and a box still holding it counts as empty.
+    //: Stands in the refer-a-friend form's box while it is empty; a box still holding it counts as empty.
+    static constexpr UiText kNamePlaceholder = QVO_TEXT("FarewellWindow", "Your Name");
+    //: Stands in the refer-a-friend form's box while it is empty; a box still holding it counts as empty.
+    static constexpr UiText kEmailPlaceholder = QVO_TEXT("FarewellWindow", "Your Email Address");
+    //: Stands in the refer-a-friend form's (hidden) message box while it is empty; sent as the message when left so.
+    static constexpr UiText kMessagePlaceholder = QVO_TEXT("FarewellWindow", "Your Message");
+    //: Stands in the refer-a-friend form's box while it is empty; a box still holding it counts as empty.
+    static constexpr UiText kFriendNamePlaceholder = QVO_TEXT("FarewellWindow", "Friend's Name");
+    //: Stands in the refer-a-friend form's box while it is empty; a box still holding it counts as empty.
+    static constexpr UiText kFriendEmailPlaceholder = QVO_TEXT("FarewellWindow", "Friend's Email Address");
 
     // The most text each box takes, in UTF-16 code units as Qt counts it: a
     // name fits in 100, an e-mail address in 254 (the longest the mail
@@ -51,7 +60,7 @@ public:
     static constexpr int kMessageMaxLength = 1000;
 
 private:
-    void complain(const QString &text);
+    void complain(const UiText &text);
 
     Desktop &m_desktop;
     modHelp &m_help;

@@ -1,5 +1,6 @@
 #include "SymbolCatalog.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace {
@@ -7,45 +8,111 @@ namespace {
 struct Tradition {
     const char *caption;
     const char *folder;
+    const char *context; // the names' and descriptions' translation context
     std::span<const char *const> names;
 };
 
 constexpr const char *kIndian[] = {
-    "Aum",   "Bell",     "Betel Leaf (Paan)", "Bindi or Dot", "Coconut", "Conch shells (Shankh)",
-    "Lamp",  "Pyramid",  "Rudraksha",         "Swastika",     "Tulsi",   "Wheel",
+    QT_TRANSLATE_NOOP("IndianSymbols", "Aum"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Bell"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Betel Leaf (Paan)"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Bindi or Dot"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Coconut"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Conch shells (Shankh)"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Lamp"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Pyramid"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Rudraksha"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Swastika"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Tulsi"),
+    QT_TRANSLATE_NOOP("IndianSymbols", "Wheel"),
 };
 constexpr const char *kChinese[] = {
-    "Bamboo", "Bat",    "Butterfly",         "Crab",     "Crane",       "Dragon",   "Fu Symbol", "Gold Fish", "Gold Ingots",
-    "Horse",  "Jade",   "Magpie",            "Orchid",   "Phoenix",     "Three Legged Toad", "Tortoise", "Wealth Ship", "Yin Yang",
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Bamboo"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Bat"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Butterfly"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Crab"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Crane"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Dragon"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Fu Symbol"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Gold Fish"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Gold Ingots"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Horse"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Jade"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Magpie"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Orchid"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Phoenix"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Three Legged Toad"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Tortoise"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Wealth Ship"),
+    QT_TRANSLATE_NOOP("ChineseSymbols", "Yin Yang"),
 };
 constexpr const char *kJapanese[] = {
-    "Beckoning Cat", "Benten",     "Bishamon", "Daikokuten",      "Daruma Doll",
-    "Ebisu",         "Fukurokuju", "Jurojin",  "Laughing Buddha", "Tanuki",
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Beckoning Cat"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Benten"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Bishamon"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Daikokuten"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Daruma Doll"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Ebisu"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Fukurokuju"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Jurojin"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Laughing Buddha"),
+    QT_TRANSLATE_NOOP("JapaneseSymbols", "Tanuki"),
 };
 constexpr const char *kEgyptian[] = {
-    "Angel", "Ankh", "Caduceus", "Elephant", "Eye of Horus", "Isis", "Lotus Flower", "Scarab",
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Angel"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Ankh"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Caduceus"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Elephant"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Eye of Horus"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Isis"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Lotus Flower"),
+    QT_TRANSLATE_NOOP("EgyptianSymbols", "Scarab"),
 };
 constexpr const char *kEnglish[] = {
-    "3 Keys", "Acorn",         "Coin",    "Four Leaf Clover", "Horseshoe", "Ladybug",
-    "Old Boot", "Pig",         "Rabbit's Foot", "Unicorn",    "Wishbone",  "Wood",
+    QT_TRANSLATE_NOOP("EnglishSymbols", "3 Keys"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Acorn"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Coin"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Four Leaf Clover"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Horseshoe"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Ladybug"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Old Boot"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Pig"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Rabbit's Foot"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Unicorn"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Wishbone"),
+    QT_TRANSLATE_NOOP("EnglishSymbols", "Wood"),
 };
 constexpr const char *kArabian[] = {
-    "Dolphins",
-    "Hamsa Hand",
+    QT_TRANSLATE_NOOP("ArabianSymbols", "Dolphins"),
+    QT_TRANSLATE_NOOP("ArabianSymbols", "Hamsa Hand"),
 };
 constexpr const char *kNativeAmerican[] = {
-    "Broken Arrow", "Crossed Arrows", "Feathers",  "Fence", "Kokopelli Charm", "Leaf",
-    "Mountain",     "Rain Cloud",     "Rain Drop", "Rain",  "Sun",             "Thunderbird",
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Broken Arrow"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Crossed Arrows"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Feathers"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Fence"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Kokopelli Charm"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Leaf"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Mountain"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Rain Cloud"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Rain Drop"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Rain"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Sun"),
+    QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Thunderbird"),
 };
 
+// The captions name the tradition on the main window's check box, the result
+// window's button and the result window's panel alike.
 constexpr Tradition kTraditions[kSymbolTypeCount] = {
-    {"Indian Good Luck Symbols", "indian", kIndian},
-    {"Chinese Good Luck Symbols", "chinese", kChinese},
-    {"Japanese Good Luck Symbols", "japanese", kJapanese},
-    {"Egyptian Good Luck Symbols", "egyptian", kEgyptian},
-    {"English Good Luck Symbols", "english", kEnglish},
-    {"Arabian Good Luck Symbols", "arabian", kArabian},
-    {"Native American Good Luck Symbols", "native-american", kNativeAmerican},
+    //: A check box on the main window, a button and a panel's caption on the result window.
+    {QT_TRANSLATE_NOOP("Traditions", "Indian Good Luck Symbols"), "indian", "IndianSymbols", kIndian},
+    {QT_TRANSLATE_NOOP("Traditions", "Chinese Good Luck Symbols"), "chinese", "ChineseSymbols", kChinese},
+    {QT_TRANSLATE_NOOP("Traditions", "Japanese Good Luck Symbols"), "japanese", "JapaneseSymbols", kJapanese},
+    {QT_TRANSLATE_NOOP("Traditions", "Egyptian Good Luck Symbols"), "egyptian", "EgyptianSymbols", kEgyptian},
+    {QT_TRANSLATE_NOOP("Traditions", "English Good Luck Symbols"), "english", "EnglishSymbols", kEnglish},
+    {QT_TRANSLATE_NOOP("Traditions", "Arabian Good Luck Symbols"), "arabian", "ArabianSymbols", kArabian},
+    {QT_TRANSLATE_NOOP("Traditions", "Native American Good Luck Symbols"), "native-american", "NativeAmericanSymbols",
+     kNativeAmerican},
 };
 
 const Tradition &tradition(SymbolType type)
@@ -57,7 +124,17 @@ const Tradition &tradition(SymbolType type)
 
 QString symbolTypeCaption(SymbolType type)
 {
-    return QString::fromLatin1(tradition(type).caption);
+    return QCoreApplication::translate("Traditions", tradition(type).caption);
+}
+
+const char *symbolTextContext(SymbolType type)
+{
+    return tradition(type).context;
+}
+
+QString symbolName(SymbolType type, const QString &key)
+{
+    return QCoreApplication::translate(tradition(type).context, key.toUtf8().constData());
 }
 
 int symbolCount(SymbolType type)

@@ -33,8 +33,16 @@ constexpr SymbolType symbolTypeAt(int index)
     return static_cast<SymbolType>(index);
 }
 
-// The caption shared by the tradition's check box, button and panel.
+// The caption shared by the tradition's check box, button and panel, in the
+// user's language.
 QString symbolTypeCaption(SymbolType type);
+
+// The context the names and descriptions of a tradition's symbols are
+// translated in.
+const char *symbolTextContext(SymbolType type);
+
+// A symbol's name as the user reads it, from its key in the picture list.
+QString symbolName(SymbolType type, const QString &key);
 
 // How many symbols the tradition holds.
 int symbolCount(SymbolType type);

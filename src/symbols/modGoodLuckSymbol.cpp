@@ -21,10 +21,10 @@ modGoodLuckSymbol::FillOperation modGoodLuckSymbol::fillOperation(SymbolType typ
 
 void modGoodLuckSymbol::fillTable(QList<QString> &table, SymbolType type)
 {
-    // Slots 1 to N in ascending order; slot 0 stays as it is.
-    const auto texts = descriptionTexts(type);
+    // Slots 1 to N in ascending order, in the user's language; slot 0 stays
+    // as it is.
     for (qsizetype position = 1; position < table.size(); ++position)
-        table[position] = QString::fromLatin1(texts[position - 1]);
+        table[position] = descriptionText(type, static_cast<int>(position));
 }
 
 void modGoodLuckSymbol::FillIndianDesc()

@@ -18,12 +18,24 @@ namespace accessibility {
 
 namespace {
 
+// Where a control begins and ends along a row, as a person reads it: from
+// the left, or from the right in a language written right to left.
+int leading(const QWidget *w)
+{
+    return w->isRightToLeft() ? -(w->x() + w->width()) : w->x();
+}
+
+int trailing(const QWidget *w)
+{
+    return w->isRightToLeft() ? -w->x() : w->x() + w->width();
+}
+
 // The split along one axis: bands of controls with a gap between each band
 // and the next; controls that reach into each other share a band.
 QList<QList<QWidget *>> bands(QList<QWidget *> widgets, bool rows)
 {
-    const auto start = [rows](const QWidget *w) { return rows ? w->y() : w->x(); };
-    const auto end = [rows](const QWidget *w) { return rows ? w->y() + w->height() : w->x() + w->width(); };
+    const auto start = [rows](const QWidget *w) { return rows ? w->y() : leading(w); };
+    const auto end = [rows](const QWidget *w) { return rows ? w->y() + w->height() : trailing(w); };
     std::stable_sort(widgets.begin(), widgets.end(),
                      [&](const QWidget *a, const QWidget *b) { return start(a) < start(b); });
     QList<QList<QWidget *>> split;
@@ -54,7 +66,7 @@ QList<QWidget *> ordered(const QList<QWidget *> &widgets, bool rows, bool otherA
         return ordered(widgets, !rows, true);
     QList<QWidget *> result = widgets;
     std::stable_sort(result.begin(), result.end(), [](const QWidget *a, const QWidget *b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        return a->y() != b->y() ? a->y() < b->y() : leading(a) < leading(b);
     });
     return result;
 }

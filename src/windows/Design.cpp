@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,9 @@ QString withoutAccessKey(const QString &caption)
 namespace {
 
 // Labels here have no access keys, so only the text shown is kept.
-QString labelText(const char *caption)
+QString labelText(const UiText &caption)
 {
-    return withoutAccessKey(QString::fromLatin1(caption));
+    return withoutAccessKey(caption.toString());
 }
 
 QLabel *makeLabel(QLabel *label, const Control &c)
@@ -66,7 +67,7 @@ QWidget *create(const Control &c, QWidget *parent)
 {
     switch (c.kind) {
     case Kind::Frame: {
-        auto *frame = new EtchedFrame(QString::fromLatin1(c.text), parent);
+        auto *frame = new EtchedFrame(c.text.toString(), parent);
         frame->setAutoFillBackground(c.background != kNoColour);
         return frame;
     }
@@ -75,22 +76,22 @@ QWidget *create(const Control &c, QWidget *parent)
     case Kind::LinkLabel:
         return makeLabel(new LinkLabel(parent), c);
     case Kind::CheckBox: {
-        auto *box = new QCheckBox(QString::fromLatin1(c.text), parent);
+        auto *box = new QCheckBox(c.text.toString(), parent);
         box->setAutoFillBackground(c.background != kNoColour);
         return box;
     }
     case Kind::GraphicalCheckBox: {
-        auto *box = new QPushButton(QString::fromLatin1(c.text), parent);
+        auto *box = new QPushButton(c.text.toString(), parent);
         box->setCheckable(true);
         box->setCursor(Qt::PointingHandCursor);
         box->setAutoDefault(false);
         return box;
     }
     case Kind::Button:
-        return new QPushButton(QString::fromLatin1(c.text), parent);
+        return new QPushButton(c.text.toString(), parent);
     case Kind::WrapButton: {
         auto *button = new WrapButton(parent);
-        button->setText(QString::fromLatin1(c.text));
+        button->setText(c.text.toString());
         return button;
     }
     case Kind::Picture: {
@@ -105,12 +106,12 @@ QWidget *create(const Control &c, QWidget *parent)
         return picture;
     }
     case Kind::TextBox: {
-        auto *edit = new QLineEdit(QString::fromLatin1(c.text), parent);
+        auto *edit = new QLineEdit(c.text.toString(), parent);
         return edit;
     }
     case Kind::MultiLineTextBox: {
         // The design writes line breaks as CR LF; the editor keeps them as LF.
-        auto *edit = new QPlainTextEdit(QString::fromLatin1(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        auto *edit = new QPlainTextEdit(c.text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                         parent);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
@@ -143,6 +144,8 @@ Widgets build(QWidget *client, std::span<const Control> table)
         QRect geometry = pixels(c.rect);
         if (c.kind == Kind::Line)
             geometry.setHeight(1);
+        if (parent->isRightToLeft())
+            geometry.moveLeft(parent->width() - geometry.left() - geometry.width());
         widget->setGeometry(geometry);
         if (c.flags & Disabled)
             widget->setEnabled(false);
@@ -150,6 +153,8 @@ Widgets build(QWidget *client, std::span<const Control> table)
             widget->setFocusPolicy(Qt::StrongFocus);
         if ((c.kind == Kind::Label || c.kind == Kind::LinkLabel) && (c.flags & AutoSize))
             fitToText(static_cast<QLabel *>(widget));
+        else
+            condenseToFit(widget);
         // No accessible name here: Qt names labels and buttons by the text
         // they show, so the name changes with the text.
         widgets.insert(name, widget);
@@ -172,9 +177,18 @@ void fitToText(QLabel *label)
     QFont font = label->font();
     font.setStretch(QFont::Unstretched);
     label->setFont(font);
-    label->adjustSize();
+    // Right to left, the label grows leftwards from its right edge, and the
+    // room it has reaches to the container's left edge.
+    const bool rightToLeft = label->isRightToLeft();
+    const int right = label->x() + label->width();
+    const auto fit = [&] {
+        label->adjustSize();
+        if (rightToLeft)
+            label->move(right - label->width(), label->y());
+    };
+    fit();
     const QWidget *container = label->parentWidget();
-    const int room = container ? container->width() - label->x() - 4 : label->width();
+    const int room = !container ? label->width() : rightToLeft ? right - 4 : container->width() - label->x() - 4;
     if (room <= 0)
         return;
     int stretch = QFont::Unstretched;
@@ -182,8 +196,91 @@ void fitToText(QLabel *label)
         stretch = std::max(kNarrowest, std::min(stretch - 1, stretch * room / label->width()));
         font.setStretch(stretch);
         label->setFont(font);
-        label->adjustSize();
+        fit();
     }
+}
+
+namespace {
+
+// The pieces of a text that a line may not be broken inside: words, or
+// single characters of a script written without spaces (Chinese, Japanese).
+QStringList unbreakable(const QString &text)
+{
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        pieces.append(text.mid(start, finder.position() - start).trimmed());
+        start = finder.position();
+    }
+    return pieces;
+}
+
+// Whether the text fits the control, as the control draws it with its font.
+bool fits(const QWidget *control)
+{
+    const QFontMetrics metrics(control->font());
+    const auto widest = [&](const QString &text) {
+        int width = 0;
+        for (const QString &piece : unbreakable(text))
+            width = std::max(width, metrics.horizontalAdvance(piece));
+        return width;
+    };
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return true;
+        if (!label->wordWrap())
+            return metrics.horizontalAdvance(label->text()) <= label->width();
+        return label->heightForWidth(label->width()) <= label->height() && widest(label->text()) <= label->width();
+    }
+    if (auto *button = qobject_cast<const WrapButton *>(control)) {
+        const QString shown = withoutAccessKey(button->text());
+        const QRect room = button->rect().adjusted(4, 2, -4, -2);
+        const QRect needed
+            = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, shown);
+        return needed.height() <= room.height() && widest(shown) <= room.width();
+    }
+    if (auto *box = qobject_cast<const QCheckBox *>(control)) {
+        const QStyle *style = box->style();
+        const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        return indicator + metrics.horizontalAdvance(withoutAccessKey(box->text())) + 4 <= box->width();
+    }
+    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return metrics.horizontalAdvance(withoutAccessKey(button->text())) + 2 * margin <= button->width();
+    }
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return metrics.horizontalAdvance(frame->title()) + 16 <= frame->width();
+    if (auto *line = qobject_cast<const QLineEdit *>(control))
+        return metrics.horizontalAdvance(line->text()) + 8 <= line->width();
+    return true;
+}
+
+} // namespace
+
+void condenseToFit(QWidget *control)
+{
+    // Three quarters, as far as fitToText() goes; a text that does not fit
+    // then is the translation's to shorten.
+    constexpr int kNarrowest = 75;
+    QFont font = control->font();
+    if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched) {
+        font.setStretch(QFont::Unstretched);
+        control->setFont(font);
+    }
+    for (int stretch = QFont::Unstretched - 5; !fits(control) && stretch >= kNarrowest; stretch -= 5) {
+        font.setStretch(stretch);
+        control->setFont(font);
+    }
+}
+
+void resizeFromLeadingEdge(QWidget *control, const QSize &size)
+{
+    if (control->isRightToLeft())
+        control->setGeometry(control->x() + control->width() - size.width(), control->y(), size.width(), size.height());
+    else
+        control->resize(size);
 }
 
 QHash<QString, QAction *> buildMenu(QMenuBar *bar, std::span<const MenuEntry> entries)
@@ -196,7 +293,7 @@ QHash<QString, QAction *> buildMenu(QMenuBar *bar, std::span<const MenuEntry> en
     };
     for (const MenuEntry &entry : entries) {
         const QString name = QString::fromLatin1(entry.name);
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = entry.caption.toString();
         QAction *action = nullptr;
         if (!entry.parent) {
             if (hasChildren(entry.name)) {

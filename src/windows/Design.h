@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiText.h"
+
 #include <QFont>
 #include <QHash>
 #include <QRect>
@@ -87,7 +89,7 @@ struct Control {
     Kind kind;                     //
     const char *container;         // nullptr: the window's client area
     Rect rect;                     // twips, relative to the container
-    const char *text = "";         //
+    UiText text = {};              //
     int foreground = kNoColour;    // 0xRRGGBB
     int background = kNoColour;    // 0xRRGGBB
     Font font = kRegular;          //
@@ -115,18 +117,33 @@ private:
 // containers, at their rectangles, with their texts, colours and fonts, and
 // stacks the controls that overlap so that the one listed first lies on top;
 // a control wholly under an opaque one is hidden until it comes to the front.
+// In a window laid out right to left (Arabic) every rectangle is mirrored in
+// its container: its left edge lies as far from the container's right edge
+// as the design puts it from the left.
 Widgets build(QWidget *client, std::span<const Control> table);
 
 // Sizes an auto-size label to its text on one line, its top-left corner
-// fixed. A text that would run past the right edge of its container is set
-// narrower rather than broken onto a second line, so nothing is cut off.
+// fixed (its top-right corner in a window laid out right to left). A text
+// that would run past the edge of its container is set narrower rather than
+// broken onto a second line, so nothing is cut off.
 void fitToText(QLabel *label);
+
+// A control of fixed size whose text (in another language than the design's)
+// does not fit it is set a little narrower, by the rule of fitToText(): down
+// to three quarters of its width, never broken inside a word. Call after its
+// text changes; a text that fits keeps the font as it is.
+void condenseToFit(QWidget *control);
+
+// Gives a control that sizes itself to its content (a picture box) its
+// size, its leading corner fixed: the top-left, or the top-right in a
+// window laid out right to left.
+void resizeFromLeadingEdge(QWidget *control, const QSize &size);
 
 // A menu bar entry: a top-level item when parent is nullptr, a separator
 // when the caption is "-".
 struct MenuEntry {
     const char *name;
-    const char *caption;
+    UiText caption;
     const char *parent = nullptr;
     bool visible = true;
 };

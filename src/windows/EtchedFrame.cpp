@@ -1,6 +1,7 @@
 #include "EtchedFrame.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -41,8 +42,10 @@ void EtchedFrame::paintEvent(QPaintEvent *)
     if (caption.isEmpty())
         return;
     const QFontMetrics metrics = fontMetrics();
-    const QRect captionRect(kCaptionIndent, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionPadding,
-                            metrics.height());
+    // From the right edge in a window laid out right to left.
+    const QRect captionRect = QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(kCaptionIndent, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height()));
     painter.fillRect(captionRect, fill);
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);

@@ -62,4 +62,6 @@ private:
 // The application icon every window carries, and what it shows, for those
 // who cannot see it.
 QIcon applicationIcon();
-inline const QString kApplicationIconName = QStringLiteral("QV Orbalin icon: a white thumbs-up on a green square");
+//: What a screen reader says of the program's icon in the about and the farewell window.
+inline constexpr UiText kApplicationIconName
+    = QVO_TEXT("Accessibility", "QV Orbalin icon: a white thumbs-up on a green square");

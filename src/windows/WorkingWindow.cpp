@@ -11,10 +11,14 @@
 QString boardAdvertisement(bool invitation)
 {
     const QString host = QUrl(SiteAddress()).host();
-    if (!invitation)
-        return QStringLiteral("Join the free discussion board at %1/forum").arg(host);
-    return QStringLiteral("Talk about luck, lore and the mysteries of life on our free discussion board at %1/forum. "
-                          "Visit %1 now!")
+    if (!invitation) {
+        //: The link across the top of the result window; %1 is the maker's web site, such as www.example.com.
+        return QCoreApplication::translate("Banners", "Join the free discussion board at %1/forum").arg(host);
+    }
+    //: The link across the top of the main window; %1 is the maker's web site, such as www.example.com.
+    return QCoreApplication::translate("Banners",
+                                       "Talk about luck, lore and the mysteries of life on our free "
+                                       "discussion board at %1/forum. Visit %1 now!")
         .arg(host);
 }
 

@@ -16,20 +16,23 @@ constexpr Font kTitleFont{975, true};
 
 constexpr Control kDesign[] = {
     {"picIcon", Kind::Picture, nullptr, {150, 150, 510, 510}, "", kNoColour, kWhite, kRegular, 1, Border},
-    {"cmdOK", Kind::Button, nullptr, {4680, 3615, 1260, 345}, "&OK", kNoColour, kButtonFace, kBold, 0},
+    {"cmdOK", Kind::Button, nullptr, {4680, 3615, 1260, 345}, QVO_TEXT("AboutWindow", "&OK"), kNoColour, kButtonFace,
+     kBold, 0},
     {"lblHomePage", Kind::LinkLabel, nullptr, {1320, 2040, 4650, 195}, "", kWhite, kNoColour, kLink, 6, AutoSize},
     {"Label3", Kind::Label, nullptr, {240, 2520, 5565, 675},
-     "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
-     "branded for your website.",
+     QVO_TEXT("AboutWindow", "Home Business Opportunity. Start your own Internet business and make money online. "
+                             "Get this software fully branded for your website."),
      kLightYellow, kNoColour, kBold, 5, WordWrap},
-    {"lblCobrand", Kind::LinkLabel, nullptr, {3360, 3240, 2610, 195}, "Click here for more details", kWhite, kNoColour,
-     kLink, 4, AutoSize},
+    {"lblCobrand", Kind::LinkLabel, nullptr, {3360, 3240, 2610, 195},
+     QVO_TEXT("AboutWindow", "Click here for more details"), kWhite, kNoColour, kLink, 4, AutoSize},
     {"Line2", Kind::Line, nullptr, {0, 3480, 6150, 15}, "", kWhite},
     {"Label2", Kind::Label, nullptr, {780, 240, 3810, 240}, "QV Orbalin v1.15", kWhite, kNoColour, kTitleFont, 3,
      AutoSize},
     {"Label1", Kind::Label, nullptr, {240, 960, 5595, 855},
-     "QV Orbalin generates a good luck symbol for your everyday. They are supposed to be your belief and perception "
-     "in keeping away evil and attaining happiness. All rights to this program are reserved by Velmoraware.",
+     QVO_TEXT("AboutWindow",
+              "QV Orbalin generates a good luck symbol for your everyday. They are supposed to be your belief and "
+              "perception in keeping away evil and attaining happiness. All rights to this program are reserved by "
+              "Velmoraware."),
      kLightYellow, kNoColour, kRegular, 2, WordWrap},
 };
 
@@ -52,11 +55,12 @@ frmAbout::frmAbout(App &app)
     const QPixmap icon = applicationIcon().pixmap(QSize(32, 32), picIcon->devicePixelRatioF());
     picIcon->setPixmap(icon);
     // The box keeps a one-pixel border around the picture.
-    picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(2, 2));
-    picIcon->setAccessibleName(kApplicationIconName);
+    resizeFromLeadingEdge(picIcon, icon.deviceIndependentSize().toSize() + QSize(2, 2));
+    picIcon->setAccessibleName(kApplicationIconName.toString());
 
     auto *home = controls().get<LinkLabel>(QStringLiteral("lblHomePage"));
-    home->setText(QStringLiteral("Click here to visit ") + SiteAddress());
+    //: A link; %1 is the address of the maker's web site, such as https://www.example.com.
+    home->setText(QCoreApplication::translate("AboutWindow", "Click here to visit %1").arg(SiteAddress()));
     fitToText(home);
 
     m_cmdOK = controls().get<QPushButton>(QStringLiteral("cmdOK"));

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kCyan = 0x00FFFF;
 
-constexpr Control tradeButton(int i, const char *name, const char *caption)
+constexpr Control tradeButton(int i, const char *name, UiText caption)
 {
     return {name, Kind::WrapButton, "Frame3", {120, 600 + 600 * i, 2535, 495}, caption, kNoColour, kButtonFace, kBold,
             12 - i, Disabled};
@@ -42,6 +42,10 @@ constexpr Rect descriptionRect(int height)
 {
     return {120, 2640, 5895, height};
 }
+//: Stands in a panel's name label until a draw puts a symbol's name there; never on view.
+constexpr UiText kName = QVO_TEXT("ResultWindow", "Name");
+//: Stands in a panel's description label until a draw puts a description there; never on view.
+constexpr UiText kDescription = QVO_TEXT("ResultWindow", "Description");
 constexpr unsigned kNameFlags = AutoSize;
 constexpr unsigned kDescriptionFlags = Centred | WordWrap;
 
@@ -49,58 +53,66 @@ constexpr Control kDesign[] = {
     {"Frame2", Kind::Frame, nullptr, {0, 0, 8895, 600}, "", kNoColour, kWhite},
     {"Label61", Kind::LinkLabel, "Frame2", {120, 120, 8400, 585}, "", kDarkPurple, kNoColour, kLink, kNoTab, Centred},
     {"Frame3", Kind::Frame, nullptr, {0, 600, 2775, 5415}, "", kNoColour, kPurple},
-    tradeButton(0, "cmdGoodLuck(0)", "Indian Good Luck Symbols"),
-    tradeButton(1, "cmdGoodLuck(1)", "Chinese Good Luck Symbols"),
-    tradeButton(2, "cmdGoodLuck(2)", "Japanese Good Luck Symbols"),
-    tradeButton(3, "cmdGoodLuck(3)", "Egyptian Good Luck Symbols"),
-    tradeButton(4, "cmdGoodLuck(4)", "English Good Luck Symbols"),
-    tradeButton(5, "cmdGoodLuck(5)", "Arabian Good Luck Symbols"),
-    tradeButton(6, "cmdGoodLuck(6)", "Native American Good Luck Symbols"),
+    tradeButton(0, "cmdGoodLuck(0)", QVO_TEXT("Traditions", "Indian Good Luck Symbols")),
+    tradeButton(1, "cmdGoodLuck(1)", QVO_TEXT("Traditions", "Chinese Good Luck Symbols")),
+    tradeButton(2, "cmdGoodLuck(2)", QVO_TEXT("Traditions", "Japanese Good Luck Symbols")),
+    tradeButton(3, "cmdGoodLuck(3)", QVO_TEXT("Traditions", "Egyptian Good Luck Symbols")),
+    tradeButton(4, "cmdGoodLuck(4)", QVO_TEXT("Traditions", "English Good Luck Symbols")),
+    tradeButton(5, "cmdGoodLuck(5)", QVO_TEXT("Traditions", "Arabian Good Luck Symbols")),
+    tradeButton(6, "cmdGoodLuck(6)", QVO_TEXT("Traditions", "Native American Good Luck Symbols")),
     {"Frame5", Kind::Frame, nullptr, {0, 6000, 8895, 855}, "", kNoColour, kWhite},
-    {"cmdOK", Kind::Button, "Frame5", {6240, 240, 1260, 465}, "&Back", kNoColour, kButtonFace, kBold, 3},
-    {"cmdExit", Kind::Button, "Frame5", {7560, 240, 1260, 465}, "&Exit", kNoColour, kButtonFace, kBold, 4},
+    {"cmdOK", Kind::Button, "Frame5", {6240, 240, 1260, 465}, QVO_TEXT("ResultWindow", "&Back"), kNoColour,
+     kButtonFace, kBold, 3},
+    {"cmdExit", Kind::Button, "Frame5", {7560, 240, 1260, 465}, QVO_TEXT("ResultWindow", "&Exit"), kNoColour,
+     kButtonFace, kBold, 4},
     {"lblFullBrand", Kind::LinkLabel, "Frame5", {120, 160, 6105, 615}, kFullBrandText, kDarkPurple, kWhite, kLink,
      kNoTab, Centred | WordWrap | Opaque},
     {"lblCobrand", Kind::LinkLabel, "Frame5", {120, 160, 6105, 615}, kCobrandText, kDarkPurple, kWhite, kLink, kNoTab,
      Centred | WordWrap | Opaque},
-    {"fraIndian", Kind::Frame, nullptr, kPanelRect, "Indian Good Luck Symbols", kWhite, kPurple, kBold},
-    {"picIndian", Kind::Picture, "fraIndian", kPictureRect},
-    {"lblIndianName", Kind::Label, "fraIndian", nameRect(2220), "Name", kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblIndianDesc", Kind::Label, "fraIndian", descriptionRect(2175), "Description", kWhite, kNoColour, kBold, kNoTab,
-     kDescriptionFlags},
-    {"fraChinese", Kind::Frame, nullptr, kPanelRect, "Chinese Good Luck Symbols", kWhite, kPurple, kBold},
-    {"picChinese", Kind::Picture, "fraChinese", kPictureRect},
-    {"lblChineseName", Kind::Label, "fraChinese", nameRect(2160), "Name", kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblChineseDesc", Kind::Label, "fraChinese", descriptionRect(2295), "Description", kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraJapanese", Kind::Frame, nullptr, kPanelRect, "Japanese Good Luck Symbols", kWhite, kPurple, kBold},
-    {"picJapanese", Kind::Picture, "fraJapanese", kPictureRect},
-    {"lblJapaneseName", Kind::Label, "fraJapanese", nameRect(2130), "Name", kCyan, kNoColour, kBold, kNoTab,
-     kNameFlags},
-    {"lblJapaneseDesc", Kind::Label, "fraJapanese", descriptionRect(2295), "Description", kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraEgyptian", Kind::Frame, nullptr, kPanelRect, "Egyptian Good Luck Symbols", kWhite, kPurple, kBold},
-    {"picEgyptian", Kind::Picture, "fraEgyptian", kPictureRect},
-    {"lblEgyptianName", Kind::Label, "fraEgyptian", nameRect(2085), "Name", kCyan, kNoColour, kBold, kNoTab,
-     kNameFlags},
-    {"lblEgyptianDesc", Kind::Label, "fraEgyptian", descriptionRect(2295), "Description", kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraEnglish", Kind::Frame, nullptr, kPanelRect, "English Good Luck Symbols", kWhite, kPurple, kBold},
-    {"picEnglish", Kind::Picture, "fraEnglish", kPictureRect},
-    {"lblEnglishName", Kind::Label, "fraEnglish", nameRect(2190), "Name", kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblEnglishDesc", Kind::Label, "fraEnglish", descriptionRect(2415), "Description", kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraArabian", Kind::Frame, nullptr, kPanelRect, "Arabian Good Luck Symbols", kWhite, kPurple, kBold},
-    {"picArabian", Kind::Picture, "fraArabian", kPictureRect},
-    {"lblArabianName", Kind::Label, "fraArabian", nameRect(2160), "Name", kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblArabianDesc", Kind::Label, "fraArabian", descriptionRect(2175), "Description", kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraNativeAmerican", Kind::Frame, nullptr, kPanelRect, "Native American Good Luck Symbols", kWhite, kPurple,
+    {"fraIndian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Indian Good Luck Symbols"), kWhite, kPurple,
      kBold},
+    {"picIndian", Kind::Picture, "fraIndian", kPictureRect},
+    {"lblIndianName", Kind::Label, "fraIndian", nameRect(2220), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
+    {"lblIndianDesc", Kind::Label, "fraIndian", descriptionRect(2175), kDescription, kWhite, kNoColour, kBold, kNoTab,
+     kDescriptionFlags},
+    {"fraChinese", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Chinese Good Luck Symbols"),
+     kWhite, kPurple, kBold},
+    {"picChinese", Kind::Picture, "fraChinese", kPictureRect},
+    {"lblChineseName", Kind::Label, "fraChinese", nameRect(2160), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
+    {"lblChineseDesc", Kind::Label, "fraChinese", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold,
+     kNoTab, kDescriptionFlags},
+    {"fraJapanese", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Japanese Good Luck Symbols"),
+     kWhite, kPurple, kBold},
+    {"picJapanese", Kind::Picture, "fraJapanese", kPictureRect},
+    {"lblJapaneseName", Kind::Label, "fraJapanese", nameRect(2130), kName, kCyan, kNoColour, kBold, kNoTab,
+     kNameFlags},
+    {"lblJapaneseDesc", Kind::Label, "fraJapanese", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold,
+     kNoTab, kDescriptionFlags},
+    {"fraEgyptian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Egyptian Good Luck Symbols"),
+     kWhite, kPurple, kBold},
+    {"picEgyptian", Kind::Picture, "fraEgyptian", kPictureRect},
+    {"lblEgyptianName", Kind::Label, "fraEgyptian", nameRect(2085), kName, kCyan, kNoColour, kBold, kNoTab,
+     kNameFlags},
+    {"lblEgyptianDesc", Kind::Label, "fraEgyptian", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold,
+     kNoTab, kDescriptionFlags},
+    {"fraEnglish", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "English Good Luck Symbols"),
+     kWhite, kPurple, kBold},
+    {"picEnglish", Kind::Picture, "fraEnglish", kPictureRect},
+    {"lblEnglishName", Kind::Label, "fraEnglish", nameRect(2190), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
+    {"lblEnglishDesc", Kind::Label, "fraEnglish", descriptionRect(2415), kDescription, kWhite, kNoColour, kBold,
+     kNoTab, kDescriptionFlags},
+    {"fraArabian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Arabian Good Luck Symbols"),
+     kWhite, kPurple, kBold},
+    {"picArabian", Kind::Picture, "fraArabian", kPictureRect},
+    {"lblArabianName", Kind::Label, "fraArabian", nameRect(2160), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
+    {"lblArabianDesc", Kind::Label, "fraArabian", descriptionRect(2175), kDescription, kWhite, kNoColour, kBold,
+     kNoTab, kDescriptionFlags},
+    {"fraNativeAmerican", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Native American Good Luck Symbols"),
+     kWhite, kPurple, kBold},
     {"picNativeAmerican", Kind::Picture, "fraNativeAmerican", kPictureRect},
-    {"lblNativeAmericanName", Kind::Label, "fraNativeAmerican", nameRect(1770), "Name", kCyan, kNoColour, kBold,
+    {"lblNativeAmericanName", Kind::Label, "fraNativeAmerican", nameRect(1770), kName, kCyan, kNoColour, kBold,
      kNoTab, kNameFlags},
-    {"lblNativeAmericanDesc", Kind::Label, "fraNativeAmerican", descriptionRect(2055), "Description", kWhite,
+    {"lblNativeAmericanDesc", Kind::Label, "fraNativeAmerican", descriptionRect(2055), kDescription, kWhite,
      kNoColour, kBold, kNoTab, kDescriptionFlags},
 };
 
@@ -121,18 +133,19 @@ constexpr struct {
 };
 
 constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFileBack", "&Back", "mnuFile"},
-    {"mnuExit", "E&xit", "mnuFile"},
-    {"mnuHelp", "&Help"},
-    {"mnuOnline", "&Online Help", "mnuHelp"},
-    {"mnuVisit", "&Visit Us Online", "mnuHelp"},
+    {"mnuFile", QVO_TEXT("Menus", "&File")},
+    {"mnuFileBack", QVO_TEXT("ResultWindow", "&Back"), "mnuFile"},
+    {"mnuExit", QVO_TEXT("Menus", "E&xit"), "mnuFile"},
+    {"mnuHelp", QVO_TEXT("Menus", "&Help")},
+    {"mnuOnline", QVO_TEXT("Menus", "&Online Help"), "mnuHelp"},
+    {"mnuVisit", QVO_TEXT("Menus", "&Visit Us Online"), "mnuHelp"},
     {"mnuFileSep1", "-", "mnuHelp"},
-    {"mnuUpdate", "&Check for Software Update", "mnuHelp"},
+    //: The result window's Help menu; the main window's item reads "Check for Software &Update".
+    {"mnuUpdate", QVO_TEXT("Menus", "&Check for Software Update"), "mnuHelp"},
     {"mnuFileSep2", "-", "mnuHelp"},
-    {"mnuAbout", "&About Software", "mnuHelp"},
-    {"mnuDonate", "&Donate"},
-    {"mkmoney", "Make Money &Online", nullptr, false},
+    {"mnuAbout", QVO_TEXT("Menus", "&About Software"), "mnuHelp"},
+    {"mnuDonate", QVO_TEXT("Menus", "&Donate")},
+    {"mkmoney", QVO_TEXT("Menus", "Make Money &Online"), nullptr, false},
 };
 
 } // namespace
@@ -172,6 +185,7 @@ frmDisplay::frmDisplay(App &app)
 
     auto *label61 = controls().get<LinkLabel>(QStringLiteral("Label61"));
     label61->setText(boardAdvertisement(false));
+    condenseToFit(label61);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmDisplay::cmdOK_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &frmDisplay::cmdExit_Click);
@@ -183,6 +197,7 @@ void frmDisplay::showSymbol(SymbolType type, const SymbolEntry &entry)
     setPicture(type, entry.picture);
     setSymbolName(type, entry.name);
     m_panels[indexOf(type)].description->setText(entry.description);
+    condenseToFit(m_panels[indexOf(type)].description);
     describeFrontPanel();
 }
 
@@ -190,7 +205,7 @@ void frmDisplay::setPicture(SymbolType type, const QPixmap &picture)
 {
     QLabel *box = m_panels[indexOf(type)].picture;
     box->setPixmap(picture);
-    box->resize(picture.deviceIndependentSize().toSize());
+    resizeFromLeadingEdge(box, picture.deviceIndependentSize().toSize());
 }
 
 void frmDisplay::setSymbolName(SymbolType type, const QString &name)
@@ -226,12 +241,14 @@ void frmDisplay::describeFrontPanel()
             front = i;
         }
     }
+    //: What a screen reader adds to a tradition's button on the result window: %1 is the symbol's name, %2 its
+    //: description.
+    const QString described = QCoreApplication::translate("Accessibility", "%1. %2");
     for (int i = 0; i < kSymbolTypeCount; ++i) {
         const Panel &panel = m_panels[i];
         const bool shows = i == front && m_cmdGoodLuck[i]->isEnabled();
         accessibility::setDescription(m_cmdGoodLuck[i],
-                                      shows ? panel.name->text() + QStringLiteral(". ") + panel.description->text()
-                                            : QString());
+                                      shows ? described.arg(panel.name->text(), panel.description->text()) : QString());
     }
 }
 

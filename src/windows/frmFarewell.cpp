@@ -36,27 +36,33 @@ constexpr Control kDesign[] = {
      AutoSize},
     {"Label2", Kind::Label, nullptr, {120, 840, 6975, 1095}, "", kNoColour, kNoColour, kSupportFont, kNoTab, WordWrap},
     {"Check1", Kind::GraphicalCheckBox, nullptr, {30, 2040, 7185, 555}, "", 0x0000C0, kNoColour, kCheckFont, 1},
-    {"cmdClose", Kind::Button, nullptr, {6000, 2760, 1245, 375}, "E&xit", kNoColour, kNoColour, kRegular, 0},
-    {"Frame2", Kind::Frame, nullptr, {120, 3240, 7065, 1455}, "Refer A Friend", kWhite, kNavy, kFrameFont},
-    {"txtName", Kind::TextBox, "Frame2", {85, 360, 3375, 285}, "Your Name", kNoColour, kNoColour, kRegular, 9},
-    {"txtEmail", Kind::TextBox, "Frame2", {3600, 360, 3375, 285}, "Your Email Address", kNoColour, kNoColour, kRegular,
-     11},
+    {"cmdClose", Kind::Button, nullptr, {6000, 2760, 1245, 375}, QVO_TEXT("FarewellWindow", "E&xit"), kNoColour,
+     kNoColour, kRegular, 0},
+    {"Frame2", Kind::Frame, nullptr, {120, 3240, 7065, 1455}, QVO_TEXT("FarewellWindow", "Refer A Friend"), kWhite,
+     kNavy, kFrameFont},
+    {"txtName", Kind::TextBox, "Frame2", {85, 360, 3375, 285}, modTellAFriend::kNamePlaceholder, kNoColour, kNoColour,
+     kRegular, 9},
+    {"txtEmail", Kind::TextBox, "Frame2", {3600, 360, 3375, 285}, modTellAFriend::kEmailPlaceholder, kNoColour,
+     kNoColour, kRegular, 11},
     {"txtMessage", Kind::MultiLineTextBox, "Frame2", {4800, 3600, 1815, 495}, "Your Message\r\n", kNoColour,
      kNoColour, kRegular, 14},
-    {"txtFriendName", Kind::TextBox, "Frame2", {85, 720, 3375, 285}, "Friend's Name", kNoColour, kNoColour, kRegular,
-     13},
-    {"txtFriendEmail", Kind::TextBox, "Frame2", {3600, 720, 3375, 285}, "Friend's Email Address", kNoColour,
-     kNoColour, kRegular, 12},
-    {"cmdSubmit", Kind::Button, "Frame2", {1920, 1080, 3375, 285}, "Refer A Friend &Now", kNoColour, kNoColour, kBold,
-     10},
-    {"Frame6", Kind::Frame, nullptr, {7320, 120, 3735, 4575}, "Download Velmoraware", kWhite, kNavy, kFrameFont},
+    {"txtFriendName", Kind::TextBox, "Frame2", {85, 720, 3375, 285}, modTellAFriend::kFriendNamePlaceholder, kNoColour,
+     kNoColour, kRegular, 13},
+    {"txtFriendEmail", Kind::TextBox, "Frame2", {3600, 720, 3375, 285}, modTellAFriend::kFriendEmailPlaceholder,
+     kNoColour, kNoColour, kRegular, 12},
+    {"cmdSubmit", Kind::Button, "Frame2", {1920, 1080, 3375, 285}, QVO_TEXT("FarewellWindow", "Refer A Friend &Now"),
+     kNoColour, kNoColour, kBold, 10},
+    {"Frame6", Kind::Frame, nullptr, {7320, 120, 3735, 4575}, QVO_TEXT("FarewellWindow", "Download Velmoraware"),
+     kWhite, kNavy, kFrameFont},
     {"Label3", Kind::Label, "Frame6", {120, 360, 3495, 3855},
-     "Enjoyed QV Orbalin? It belongs to a large family of Velmoraware programs on astrology, psychic readings, tarot, "
-     "numerology and the occult, every one of them simple, fun and informative. Try them for yourself, and share the "
-     "experience with your friends and family.",
+     QVO_TEXT("FarewellWindow",
+              "Enjoyed QV Orbalin? It belongs to a large family of Velmoraware programs on astrology, psychic "
+              "readings, tarot, numerology and the occult, every one of them simple, fun and informative. Try them "
+              "for yourself, and share the experience with your friends and family."),
      kWhite, kNoColour, kPanelFont, kNoTab, WordWrap},
-    {"lblGoToHome", Kind::LinkLabel, "Frame6", {75, 4250, 3000, 225}, "Click Here To Visit Velmoraware", 0xFFFF00,
-     kNoColour, kPanelLinkFont, kNoTab, AutoSize},
+    {"lblGoToHome", Kind::LinkLabel, "Frame6", {75, 4250, 3000, 225},
+     QVO_TEXT("FarewellWindow", "Click Here To Visit Velmoraware"), 0xFFFF00, kNoColour, kPanelLinkFont, kNoTab,
+     AutoSize},
 };
 
 QString siteHost()
@@ -83,18 +89,32 @@ QStringList frmFarewell::supportingTexts()
 {
     const QString site = siteHost();
     return {
-        QStringLiteral("Programs of the Velmoraware family, like this one, can only be made and kept up with your "
-                       "support. The best support is to visit our discussion board at %1 regularly and join in its "
-                       "discussions and other activities.")
+        //: One of four texts, drawn at random, at the head of the farewell window; %1 is the maker's web site, such
+        //: as www.example.com.
+        QCoreApplication::translate("FarewellWindow",
+                                    "Programs of the Velmoraware family, like this one, can only be made and kept up "
+                                    "with your support. The best support is to visit our discussion board at %1 "
+                                    "regularly and join in its discussions and other activities.")
             .arg(site),
-        QStringLiteral("Please visit %1 regularly and support it by taking part in its discussions and activities. "
-                       "Without your regular visits we cannot support and maintain these programs.")
+        //: One of four texts, drawn at random, at the head of the farewell window; %1 is the maker's web site, such
+        //: as www.example.com.
+        QCoreApplication::translate("FarewellWindow",
+                                    "Please visit %1 regularly and support it by taking part in its discussions and "
+                                    "activities. Without your regular visits we cannot support and maintain these "
+                                    "programs.")
             .arg(site),
-        QStringLiteral("%1 is a free online discussion forum on occult and spiritual topics. Please visit it "
-                       "regularly to help us develop and maintain this program.")
+        //: One of four texts, drawn at random, at the head of the farewell window; %1 is the maker's web site, such
+        //: as www.example.com.
+        QCoreApplication::translate("FarewellWindow",
+                                    "%1 is a free online discussion forum on occult and spiritual topics. Please "
+                                    "visit it regularly to help us develop and maintain this program.")
             .arg(site),
-        QStringLiteral("%1 needs your help: your regular visits and your part in its discussions and activities help "
-                       "us maintain this program and develop more programs of the family.")
+        //: One of four texts, drawn at random, at the head of the farewell window; %1 is the maker's web site, such
+        //: as www.example.com.
+        QCoreApplication::translate("FarewellWindow",
+                                    "%1 needs your help: your regular visits and your part in its discussions and "
+                                    "activities help us maintain this program and develop more programs of the "
+                                    "family.")
             .arg(site),
     };
 }
@@ -125,26 +145,35 @@ frmFarewell::frmFarewell(App &app)
     limitLength(m_txtFriendName, modTellAFriend::kNameMaxLength);
     limitLength(m_txtFriendEmail, modTellAFriend::kEmailMaxLength);
 
-    m_check1->setText(QStringLiteral("Visit %1 Now!").arg(siteHost()));
+    //: The large button-like box of the farewell window; %1 is the maker's web site, such as www.example.com.
+    m_check1->setText(QCoreApplication::translate("FarewellWindow", "Visit %1 Now!").arg(siteHost()));
+    condenseToFit(m_check1);
 
     m_boxes = {{
-        {m_txtName, modTellAFriend::kNamePlaceholder},
-        {m_txtEmail, modTellAFriend::kEmailPlaceholder},
-        {m_txtMessage, modTellAFriend::kMessagePlaceholder},
-        {m_txtFriendName, modTellAFriend::kFriendNamePlaceholder},
-        {m_txtFriendEmail, modTellAFriend::kFriendEmailPlaceholder},
+        {m_txtName, modTellAFriend::kNamePlaceholder.toString()},
+        {m_txtEmail, modTellAFriend::kEmailPlaceholder.toString()},
+        {m_txtMessage, modTellAFriend::kMessagePlaceholder.toString()},
+        {m_txtFriendName, modTellAFriend::kFriendNamePlaceholder.toString()},
+        {m_txtFriendEmail, modTellAFriend::kFriendEmailPlaceholder.toString()},
     }};
+    // The message box opens with its placeholder and a line break after it.
+    setTextOf(m_boxes[2], m_boxes[2].placeholder + QStringLiteral("\r\n"));
     // A box says what it is for: that is its name; the placeholder it shows
     // while it is empty describes it.
     for (const TextBox &box : m_boxes) {
         box.widget->installEventFilter(this);
         box.widget->setAccessibleDescription(box.placeholder);
     }
-    m_txtName->setAccessibleName(QStringLiteral("Your name"));
-    m_txtEmail->setAccessibleName(QStringLiteral("Your e-mail address"));
-    m_txtMessage->setAccessibleName(QStringLiteral("Your message"));
-    m_txtFriendName->setAccessibleName(QStringLiteral("Your friend's name"));
-    m_txtFriendEmail->setAccessibleName(QStringLiteral("Your friend's e-mail address"));
+    //: What a screen reader calls a box of the refer-a-friend form.
+    m_txtName->setAccessibleName(QCoreApplication::translate("FarewellWindow", "Your name"));
+    //: What a screen reader calls a box of the refer-a-friend form.
+    m_txtEmail->setAccessibleName(QCoreApplication::translate("FarewellWindow", "Your e-mail address"));
+    //: What a screen reader calls a box of the refer-a-friend form.
+    m_txtMessage->setAccessibleName(QCoreApplication::translate("FarewellWindow", "Your message"));
+    //: What a screen reader calls a box of the refer-a-friend form.
+    m_txtFriendName->setAccessibleName(QCoreApplication::translate("FarewellWindow", "Your friend's name"));
+    //: What a screen reader calls a box of the refer-a-friend form.
+    m_txtFriendEmail->setAccessibleName(QCoreApplication::translate("FarewellWindow", "Your friend's e-mail address"));
     // Tab leaves the message box as it leaves every other box; the box lies
     // out of sight, and a user who tabs into it must be able to tab out.
     m_txtMessage->setTabChangesFocus(true);
@@ -189,7 +218,7 @@ void frmFarewell::Form_Load()
 {
     setWindowTitle(kWindowTitle);
     m_lblFarewellCaption->setText(kWindowTitle);
-    m_lblFarewellCaption->adjustSize();
+    fitToText(m_lblFarewellCaption);
 
     const frmLauncher *launcher = m_app.forms().launcherIfLoaded();
     const QIcon icon = launcher ? launcher->IMGIcon().value(0) : applicationIcon();
@@ -197,12 +226,13 @@ void frmFarewell::Form_Load()
     // The box keeps its designed size; the icon sits in its top-left corner,
     // drawn for the screen's scale.
     m_picFarewellIcon->setPixmap(icon.pixmap(QSize(32, 32), m_picFarewellIcon->devicePixelRatioF()));
-    m_picFarewellIcon->setAccessibleName(kApplicationIconName);
+    m_picFarewellIcon->setAccessibleName(kApplicationIconName.toString());
 
     Desktop &desktop = m_app.desktop();
     desktop.seedFromClock();
     const int n = std::clamp(static_cast<int>(std::floor(desktop.nextRandom() * 4)), 0, 3);
     m_label2->setText(supportingTexts().at(n));
+    condenseToFit(m_label2);
 
     // Above ordinary windows from now on; it becomes visible only when it is
     // shown, not while it is merely loaded.
@@ -294,7 +324,8 @@ bool frmFarewell::refuseSpace(QWidget *box, const QKeyEvent *event)
 {
     if (event->text() != QLatin1String(" "))
         return false;
-    m_app.desktop().messageBox(QStringLiteral("Email Address Cannot Contain Space"), Desktop::Icon::Critical,
+    m_app.desktop().messageBox(QCoreApplication::translate("Messages", "Email Address Cannot Contain Space"),
+                               Desktop::Icon::Critical,
                                Desktop::Buttons::Ok, kAppTitle);
     box->setFocus();
     return true; // the space goes nowhere

@@ -26,8 +26,8 @@ void frmLauncher::Form_Load()
 {
     Desktop &desktop = m_app.desktop();
     if (desktop.anotherCopyRunning()) {
-        desktop.messageBox(QStringLiteral("Application is already running"), Desktop::Icon::Information,
-                           Desktop::Buttons::Ok, kAppTitle);
+        desktop.messageBox(QCoreApplication::translate("Messages", "Application is already running"),
+                           Desktop::Icon::Information, Desktop::Buttons::Ok, kAppTitle);
         m_app.UnloadAllAndEnd();
         return;
     }
