@@ -111,7 +111,8 @@ def draw(session, app, main, boxes, locale, english_texts):
     labels = [a.get_name() for a in named(result, "label") if showing(a)]
     description = max(labels, key=len, default="")
     if locale in SCRIPTS:
-        check(in_script(description, locale) and len(description) > 20,
+        # The name and its description, the longer of the two; some descriptions are a single short sentence.
+        check(len(labels) >= 2 and in_script(description, locale) and description not in english_texts.values(),
               "the result window shows no description in the script of %s: %r" % (locale, labels))
     else:
         check(description in english_texts.values(), "the description is not the English one: %r" % description)
