@@ -130,6 +130,8 @@ private Q_SLOTS:
     void textsFitTheirBoxes();
     void windowFrames_data();
     void windowFrames();
+    void placement_data();
+    void placement();
     void menus();
     void mainTabOrder();
     void stackingOfTheOffers();
@@ -397,6 +399,50 @@ void TestWindows::windowFrames()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->size(), form->minimumSize());
+}
+
+void TestWindows::placement_data() { windowFrames_data(); }
+
+void TestWindows::placement()
+{
+    // Every screen this runs on: the ordinary one, and (tst_windows_small and
+    // tst_windows_scaled) screens too small for some windows.
+    QFETCH(QString, window);
+    QWidget *form = shownWithEverythingDrawn(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Once exposed, the window knows its frame and has placed itself by it.
+    QTest::qWait(50);
+    const QRect frame = form->frameGeometry();
+    const QString where = QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        const bool horizontal = axis == Qt::Horizontal;
+        const int start = horizontal ? frame.left() : frame.top();
+        const int length = horizontal ? frame.width() : frame.height();
+        const int freeStart = horizontal ? available.left() : available.top();
+        const int freeLength = horizontal ? available.width() : available.height();
+        if (length <= freeLength) {
+            // Centred, to the pixel the halving leaves.
+            QVERIFY2(qAbs(2 * (start - freeStart) + length - freeLength) <= 1, qPrintable(where));
+        } else {
+            // Too large: the title bar and the left edge stay on the screen.
+            QVERIFY2(start == freeStart, qPrintable(where));
+        }
+    }
+
+    // The rule itself, on free areas that do not start at the corner.
+    const QRect panelled(10, 30, 640, 400);
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(600, 300)), QPoint(30, 80));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(741, 300)), QPoint(10, 80));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(600, 500)), QPoint(30, 30));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(1776, 1434)), QPoint(10, 30));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(640, 400)), QPoint(10, 30));
 }
 
 void TestWindows::menus()
