@@ -180,6 +180,8 @@ private Q_SLOTS:
     void reminder();
     void dateIsWrittenBeforeThePageOpens();
     void fourteenDaysThenFifteen();
+    void clockMoves_data();
+    void clockMoves();
     void unwritableStore();
     void storeLocation();
     void storeAtPath_data();
@@ -266,15 +268,76 @@ void TestReminder::dateIsWrittenBeforeThePageOpens()
 
 void TestReminder::fourteenDaysThenFifteen()
 {
+    // Three starts with one settings file: the first remembers 2026-12-10,
+    // the next asks nothing 14 days later, the last asks 15 days later.
     TestRun run;
-    run.app.help().CheckUpdateReminder(); // first run: remembers 2026-12-10
-    run.desktop.todayDate = QDate(2026, 12, 24);
     run.app.help().CheckUpdateReminder();
-    QVERIFY(run.desktop.messages.isEmpty());
-    run.desktop.todayDate = QDate(2026, 12, 25);
-    run.app.help().CheckUpdateReminder();
-    QCOMPARE(run.desktop.messages.size(), 1);
-    QCOMPARE(stored(run), QStringLiteral("2026-12-25"));
+    const auto nextStart = [&run](const QDate &today) {
+        FakeDesktop desktop;
+        desktop.todayDate = today;
+        SettingsStore settings(run.settingsFile());
+        App app(desktop, settings);
+        app.help().CheckUpdateReminder();
+        return std::pair(desktop.messages.size(),
+                         settings.value(QStringLiteral("Settings"), QStringLiteral("Duration")));
+    };
+    QCOMPARE(nextStart(QDate(2026, 12, 24)), std::pair(qsizetype(0), QStringLiteral("2026-12-10")));
+    QCOMPARE(nextStart(QDate(2026, 12, 25)), std::pair(qsizetype(1), QStringLiteral("2026-12-25")));
+}
+
+void TestReminder::clockMoves_data()
+{
+    // The clock at the first check, where it stands when the question is
+    // answered (or at the second check when nothing is asked), and what the
+    // run remembers. Whatever the clock does, the question comes at most once
+    // per run, and the day remembered is the day of the answer.
+    QTest::addColumn<QString>("before"); // stored text; "" for none
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("then");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("after");
+
+    const int yes = int(Desktop::Answer::Yes);
+    const int no = int(Desktop::Answer::No);
+    QTest::newRow("a month on while the question is open, Yes")
+        << "2026-11-01" << QDate(2026, 12, 10) << QDate(2027, 1, 20) << yes << true << "2027-01-20";
+    QTest::newRow("a reset clock corrected while the question is open, No")
+        << "2026-11-01" << QDate(2000, 1, 1) << QDate(2026, 12, 10) << no << true << "2026-12-10";
+    QTest::newRow("across the year's end while the question is open")
+        << "2026-06-01" << QDate(2026, 12, 31) << QDate(2027, 1, 1) << no << true << "2027-01-01";
+    QTest::newRow("a month on between the two checks")
+        << "2026-12-03" << QDate(2026, 12, 10) << QDate(2027, 1, 20) << yes << false << "2026-12-03";
+    QTest::newRow("a month back between the two checks")
+        << "2026-12-03" << QDate(2026, 12, 10) << QDate(2026, 11, 1) << yes << false << "2026-12-03";
+    QTest::newRow("first run, then 2038")
+        << "" << QDate(2026, 12, 10) << QDate(2038, 1, 20) << yes << false << "2026-12-10";
+}
+
+void TestReminder::clockMoves()
+{
+    QFETCH(QString, before);
+    QFETCH(QDate, first);
+    QFETCH(QDate, then);
+    QFETCH(int, answer);
+    QFETCH(bool, asks);
+    QFETCH(QString, after);
+
+    TestRun run;
+    if (!before.isEmpty())
+        run.settings.setValue(QStringLiteral("Settings"), QStringLiteral("Duration"), before);
+    run.desktop.todayDate = first;
+    run.desktop.answers = {Desktop::Answer(answer)};
+    run.desktop.onMessage = [&](const FakeDesktop::Message &) { run.desktop.todayDate = then; };
+    run.app.help().CheckUpdateReminder(); // start-up
+    run.desktop.todayDate = then;
+    run.app.help().CheckUpdateReminder(); // the main window's load
+
+    QCOMPARE(run.desktop.messages.size(), asks ? 1 : 0);
+    QCOMPARE(stored(run), after);
+    QCOMPARE(run.desktop.urls, asks && answer == int(Desktop::Answer::Yes) ? QStringList{kDownload} : QStringList{});
+    QCOMPARE(QSettings(run.settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration")).toString(),
+             after);
 }
 
 void TestReminder::unwritableStore()
