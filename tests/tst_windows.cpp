@@ -150,6 +150,8 @@ private Q_SLOTS:
     void accessibleNames();
     void namesFollowWhatIsShown_data();
     void namesFollowWhatIsShown();
+    void pictureThatCannotBeShown_data();
+    void pictureThatCannotBeShown();
     void readingOrder_data();
     void readingOrder();
     void onlyWhatLiesOnTopIsShown();
@@ -1023,6 +1025,33 @@ void TestWindows::namesFollowWhatIsShown()
         label->setText(QStringLiteral("Something else"));
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Something else"));
     }
+}
+
+void TestWindows::pictureThatCannotBeShown_data()
+{
+    // Without Qt's JPEG plugin a picture decodes to nothing: the box stays
+    // empty, and its name says that the picture could not be shown.
+    QTest::addColumn<bool>("decoded");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("decoded") << true << QStringLiteral("Hamsa Hand");
+    QTest::newRow("not decoded") << false << QStringLiteral("Hamsa Hand (the picture could not be shown)");
+}
+
+void TestWindows::pictureThatCannotBeShown()
+{
+    QFETCH(bool, decoded);
+    QFETCH(QString, name);
+    frmDisplay *display = m_run->app.forms().display();
+    const QPixmap picture = decoded ? SymbolCatalog::picture(SymbolType::Arabian, 2) : QPixmap();
+    display->showSymbol(SymbolType::Arabian, {QStringLiteral("Hamsa Hand"), picture, QStringLiteral("A hand.")});
+    display->show();
+    const frmDisplay::Panel &panel = display->panel(SymbolType::Arabian);
+    QCOMPARE(panel.picture->pixmap().isNull(), !decoded);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel.picture)->text(QAccessible::Name), name);
+    // The name follows the next symbol, whichever way its picture went.
+    display->showSymbol(SymbolType::Arabian,
+                        {QStringLiteral("Dolphins"), SymbolCatalog::picture(SymbolType::Arabian, 1), QString()});
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel.picture)->text(QAccessible::Name), QStringLiteral("Dolphins"));
 }
 
 // A screen reader is given the controls of each container as a person reads

@@ -565,13 +565,13 @@ no_jpeg_plugin() {
     plugin=$(ls /usr/lib/*/qt6/plugins/imageformats/libqjpeg.so | head -n 1)
     start_in_namespace "mount --bind /dev/null '$plugin'"
     main=$(await $MAIN_W "the main window")
-    for _ in 1 2; do
-        result=$(draw "$main")
-        rmenu=$(menu_height "$result" $DISPLAY_H)
-        click "$result" 458 $((rmenu + 431)) # Back
-        main=$(await $MAIN_W "the main window after Back")
-    done
-    leave "$main"
+    result=$(draw "$main")
+    click "$result" 458 $(($(menu_height "$result" $DISPLAY_H) + 431)) # Back
+    # Indian is still ticked: Find My Good luck Symbol draws again.
+    main=$(await $MAIN_W "the main window after Back")
+    click "$main" 281 $(($(menu_height "$main" $MAIN_H) + 304))
+    result=$(await $DISPLAY_W "the result window of the second draw")
+    leave "$result"
     local said
     said=$(grep -c 'JPEG' "$WORK/app.log" || true)
     [ "$said" -eq 1 ] || fail "the program said $said times what is missing: $(cat "$WORK/app.log")"
