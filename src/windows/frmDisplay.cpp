@@ -210,7 +210,7 @@ void frmDisplay::namePicture(SymbolType type)
     // The picture is named for the symbol it shows; a box left empty because
     // the picture could not be decoded says so instead of naming a picture
     // nobody can see.
-    const Panel &panel = m_panels[indexOf(type)];
+    const Panel &panel = this->panel(type);
     const QString name = panel.name->text();
     panel.picture->setAccessibleName(name.isEmpty() || !panel.picture->pixmap().isNull()
                                          ? name

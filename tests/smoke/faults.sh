@@ -28,7 +28,10 @@
 #     the screen, and one that fits is centred;
 #   - Qt's JPEG plugin cannot be loaded (an empty file in its place, in the
 #     program's own mount namespace): the program says so once on stderr and
-#     goes on.
+#     goes on;
+#   - the accessibility bus hangs (its dbus-daemon stopped with SIGSTOP) while
+#     a screen reader's listener is registered: draws and Backs go on, and the
+#     program's resident memory stays within a bound.
 #
 # Each case starts the program afresh, with a home, configuration and runtime
 # folder of its own, on an X display with a window manager of its own: when a
@@ -53,7 +56,8 @@ CASES=(main_window_destroyed result_window_destroyed hidden_main_window_destroye
     modal_box_unmapped about_window_unmapped
     settings_file_is_a_fifo refer_a_friend_past_every_limit closed_stderr_at_start closed_stderr_mid_run
     logout_during_the_update_question clock_moves_during_the_update_question
-    temporary_folder_nearly_full temporary_folder_full small_screen scaled_screen no_jpeg_plugin)
+    temporary_folder_nearly_full temporary_folder_full small_screen scaled_screen no_jpeg_plugin
+    accessibility_bus_hangs)
 arguments=()
 SESSION_MANAGER_PROGRAM=
 while [ $# -gt 0 ]; do
@@ -64,7 +68,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 parse_arguments "${arguments[@]}"
-need Xvfb openbox xdotool xwininfo xprop xclip unshare mount
+need Xvfb openbox xdotool xwininfo xprop xclip unshare mount dbus-daemon gdbus pgrep
 [ -x "$SESSION_MANAGER_PROGRAM" ] || fail "missing --session-manager"
 FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 [ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (scripts/packages.txt)"
@@ -576,6 +580,107 @@ no_jpeg_plugin() {
     said=$(grep -c 'JPEG' "$WORK/app.log" || true)
     [ "$said" -eq 1 ] || fail "the program said $said times what is missing: $(cat "$WORK/app.log")"
     grep 'JPEG' "$WORK/app.log" | sed 's/^/   stderr: /'
+}
+
+# --- a hung accessibility bus ------------------------------------------------------
+# A screen reader's listener (libatspi, from the system's Python): it registers
+# for the events a screen reader follows, so that the program sends them, and
+# writes down how many it has heard.
+LISTENER='
+import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib
+heard = 0
+def count(event):
+    global heard
+    heard += 1
+listener = Atspi.EventListener.new(count)
+for kind in ("object:state-changed", "object:children-changed", "object:property-change", "focus:", "window:"):
+    listener.register(kind)
+def note():
+    with open(sys.argv[1], "w") as out:
+        out.write("%d\n" % heard)
+    return True
+GLib.timeout_add(100, note)
+Atspi.event_main()
+'
+
+# start_accessibility: a session bus of the test's own, the accessibility bus
+# beside it with a screen reader's request for it, and the listener; the bus
+# daemon's process id in A11Y_DAEMON.
+start_accessibility() {
+    "dbus-daemon" --session --nofork --print-address=3 3>"$WORK/session-bus" >"$WORK/session-bus.log" 2>&1 &
+    STOP_PIDS+=("$!")
+    wait_for $TIMEOUT grep -q . "$WORK/session-bus" || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
+    local launcher=$!
+    STOP_PIDS+=("$launcher")
+    wait_for $TIMEOUT gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null
+    A11Y_DAEMON=$(pgrep -P "$launcher" -x dbus-daemon | head -n 1)
+    [ -n "$A11Y_DAEMON" ] || fail "the accessibility bus has no daemon of its own"
+    /usr/bin/python3 -c "$LISTENER" "$WORK/heard" >"$WORK/listener.log" 2>&1 &
+    STOP_PIDS+=("$!")
+    wait_for $TIMEOUT grep -q . "$WORK/heard" || fail "the listener did not start"
+}
+
+heard() { cat "$WORK/heard"; }
+
+rss_kib() {
+    local kib
+    kib=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$APP_PID/status")
+    [ -n "$kib" ] || fail "no resident memory read for the program"
+    echo "$kib"
+}
+
+# when_active WINDOW KEY...: the keys, once the window is the active one.
+when_active() {
+    local target=$1
+    shift
+    wait_for $TIMEOUT eval '[ "$(xdotool getactivewindow)" = "$target" ]' || fail "window $target never became active"
+    xdotool key --clearmodifiers "$@"
+}
+
+# cycles COUNT: draws and goes back COUNT times by keyboard, the focus on Find
+# My Good luck Symbol in the main window.
+cycles() {
+    local main result
+    for _ in $(seq "$1"); do
+        main=$(await $MAIN_W "the main window")
+        when_active "$main" Return
+        result=$(await $DISPLAY_W "the result window")
+        when_active "$result" alt+b
+    done
+}
+
+accessibility_bus_hangs() {
+    step "the accessibility bus hangs with a listener registered: memory stays bounded over draws and Backs"
+    start_accessibility
+    start_program
+    main=$(await $MAIN_W "the main window")
+    wait_for $TIMEOUT eval '[ "$(heard)" -gt 0 ]' || fail "the listener heard nothing of the program"
+    result=$(draw "$main") # Indian ticked, the focus on Find My Good luck Symbol
+    when_active "$result" alt+b
+    cycles 5
+    local alive
+    alive=$(rss_kib)
+    echo "   $(heard) events heard; $alive KiB resident with the bus alive"
+    kill -STOP "$A11Y_DAEMON"
+    cycles 10
+    local before after
+    before=$(rss_kib)
+    cycles 40
+    after=$(rss_kib)
+    kill -CONT "$A11Y_DAEMON"
+    echo "   bus stopped: $before KiB resident after 10 draws, $after KiB after 40 more"
+    [ $((after - before)) -lt 4096 ] || fail "40 draws with the bus stopped took $((after - before)) KiB more"
+    leave "$(await $MAIN_W "the main window")"
+    unset DBUS_SESSION_BUS_ADDRESS
 }
 
 for case in "${CASES[@]}"; do
