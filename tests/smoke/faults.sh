@@ -171,11 +171,22 @@ unmap() {
 # leave WINDOW: closes a working window, then the farewell window it leads
 # to; the run must end with status 0.
 leave() {
-    keys "$1" alt+F4
     local farewell
-    farewell=$(await $FAREWELL_W "the farewell window")
+    farewell=$(close_to "$1" $FAREWELL_W "the farewell window")
     keys "$farewell" alt+F4
     ended_with 0 "closing the farewell window"
+}
+
+# close_to WINDOW WIDTH WHAT: Alt+F4 on the window, then waits for the window
+# of that client width and prints its id. On a busy machine openbox now and
+# then loses a key sent as a window becomes active: a window still on screen
+# after five seconds gets the key again.
+close_to() {
+    keys "$1" alt+F4
+    if ! wait_for 5 window_of_width "$2"; then
+        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' && keys "$1" alt+F4
+    fi
+    await "$2" "$3"
 }
 
 main_window_unmapped() {
@@ -541,8 +552,7 @@ windows_on_screen() {
     result=$(await $((DISPLAY_W * s)) "the result window")
     settle "$result"
     placed "$result" "$s" "the result window"
-    keys "$result" alt+F4
-    farewell=$(await $((FAREWELL_W * s)) "the farewell window")
+    farewell=$(close_to "$result" $((FAREWELL_W * s)) "the farewell window")
     settle "$farewell"
     placed "$farewell" "$s" "the farewell window"
     keys "$farewell" alt+F4
