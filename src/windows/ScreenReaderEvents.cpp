@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -186,10 +185,9 @@ protected:
 private:
     void tellShownLater(QWidget *widget)
     {
-        if (!m_shownSet.contains(widget)) {
-            m_shownSet.insert(widget);
-            m_shown.append(widget);
-        }
+        if (m_shown.contains(widget))
+            return;
+        m_shown.append(widget);
         if (m_shown.size() == 1)
             QTimer::singleShot(0, this, &Follower::tellShown);
     }
@@ -197,7 +195,6 @@ private:
     void tellShown()
     {
         const QList<QPointer<QWidget>> shown = std::exchange(m_shown, {});
-        m_shownSet.clear();
         for (const QPointer<QWidget> &widget : shown) {
             if (widget && widget->isVisible())
                 sendVisible(widget);
@@ -217,9 +214,8 @@ private:
     }
 
     // Controls shown since the last turn of the event loop, in the order
-    // they were shown; the set only finds them fast.
+    // they were shown, each once.
     QList<QPointer<QWidget>> m_shown;
-    QSet<QWidget *> m_shownSet;
     QPointer<QWidget> m_focusDue;
     Qt::FocusReason m_focusDueReason = Qt::OtherFocusReason;
     bool m_delivering = false;
