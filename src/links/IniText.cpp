@@ -25,10 +25,7 @@ struct Line {
     qsizetype equals = -1; // where the first "=" outside quotes stands
 };
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool nextLine(QByteArrayView data, qsizetype &position, Line &line)
 {
@@ -53,8 +50,7 @@ bool nextLine(QByteArrayView data, qsizetype &position, Line &line)
                 const char escaped = data[i++];
                 // A backslash before a line end joins the next line, which
                 // may end in \r\n or \n\r.
-                if (i < data.size()
-                    && ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n')))
+                if (i < data.size() && ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n')))
                     ++i;
             }
         } else if (c == '"') {
@@ -132,8 +128,8 @@ QByteArray escapedKey(const QString &key)
         const char16_t c = qc.unicode();
         if (c == '/') {
             result += '\\';
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
-                   || c == '-' || c == '.') {
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+                   || c == '.') {
             result += static_cast<char>(c);
         } else if (c <= 0xFF) {
             result += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
@@ -155,8 +151,9 @@ QString chopTrailingSpaces(QString text, qsizetype limit)
 // quotes a comma between the items of a list. Nothing when it is a list.
 std::optional<QString> unescapedValue(QByteArrayView raw)
 {
-    static constexpr char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
-                                           {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    static constexpr char kEscapes[][2]
+        = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+           {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     QString result;
     bool inQuotes = false;
     bool quoted = false; // the value so far came in quotes: its spaces are its own
@@ -178,12 +175,14 @@ std::optional<QString> unescapedValue(QByteArrayView raw)
                                               [e](const char(&pair)[2]) { return pair[0] == e; });
             if (escape != std::end(kEscapes)) {
                 result += QLatin1Char((*escape)[1]);
-            } else if ((e == 'x' && i < raw.size() && hexValue(static_cast<uchar>(raw[i])) >= 0) || (e >= '0' && e <= '7')) {
+            } else if ((e == 'x' && i < raw.size() && hexValue(static_cast<uchar>(raw[i])) >= 0)
+                       || (e >= '0' && e <= '7')) {
                 // \x and the hex digits after it, or up to the end of the
                 // octal digits after a backslash, make one character.
                 const int base = e == 'x' ? 16 : 8;
                 int code = e == 'x' ? 0 : e - '0';
-                for (int digit = 0; i < raw.size() && (digit = hexValue(static_cast<uchar>(raw[i]))) >= 0 && digit < base; ++i)
+                for (int digit = 0;
+                     i < raw.size() && (digit = hexValue(static_cast<uchar>(raw[i]))) >= 0 && digit < base; ++i)
                     code = (code * base + digit) & 0xFFFF;
                 result += QChar(static_cast<char16_t>(code));
             } else if ((e == '\n' || e == '\r') && i < raw.size() && (raw[i] == '\n' || raw[i] == '\r')

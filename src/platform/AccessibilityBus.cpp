@@ -24,10 +24,7 @@ void forwardUnlessBacklogged(QAccessibleEvent *event)
 
 } // namespace
 
-QDBusConnection connection()
-{
-    return QDBusConnection(QStringLiteral("a11y"));
-}
+QDBusConnection connection() { return QDBusConnection(QStringLiteral("a11y")); }
 
 bool backlogged()
 {
@@ -38,9 +35,6 @@ bool backlogged()
     return bus.isConnected() && raw && dbus_connection_get_outgoing_size(raw) >= kMaxQueuedBytes;
 }
 
-void boundQtEvents()
-{
-    QAccessible::installUpdateHandler(forwardUnlessBacklogged);
-}
+void boundQtEvents() { QAccessible::installUpdateHandler(forwardUnlessBacklogged); }
 
 } // namespace accessibilityBus
