@@ -757,7 +757,8 @@ void TestReminder::fullTemporaryFolder()
             return 20;
         const int fd = ::open((tmpName + "/fill").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         const QByteArray filling(65536 - free, 'x');
-        const bool filled = fd >= 0 && (filling.isEmpty() || ::write(fd, filling.constData(), filling.size()) > 0);
+        const bool filled = fd >= 0
+            && (filling.isEmpty() || ::write(fd, filling.constData(), static_cast<size_t>(filling.size())) > 0);
         ::close(fd);
         struct statvfs space {
         };
