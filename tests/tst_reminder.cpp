@@ -259,7 +259,12 @@ void TestReminder::dateIsWrittenBeforeThePageOpens()
     run.settings.setValue(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("2026-01-01"));
     run.desktop.answers = {Desktop::Answer::Yes};
     const auto onDisk = [&run] {
-        return QSettings(run.settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration"));
+        // The file's bytes, read afresh: QSettings keeps a file it has read
+        // while its size and time stay the same, and a date written within
+        // the same millisecond as the one before it keeps both.
+        const QByteArray text = contentOf(run.settingsFile());
+        const qsizetype at = text.indexOf("\nDuration=");
+        return at < 0 ? QVariant() : QVariant(QString::fromLatin1(text.mid(at + 10, 10)));
     };
     QVariant whileAsking;
     QVariant whenOpening;
