@@ -24,6 +24,7 @@ public:
         return m_value;
     }
     bool anotherCopyRunning() override { return false; }
+    bool quitRequested() override { return false; }
     void endProcess(int) override { }
 
 private:

@@ -26,6 +26,9 @@ public:
     QList<double> randoms;
     QDate todayDate = QDate(2026, 12, 10);
     bool otherCopy = false;
+    // Whether the session has asked the program to end; a test sets it, for
+    // instance while a box is up, as a logout would.
+    bool quitting = false;
 
     QList<Message> messages;
     QStringList urls;
@@ -70,6 +73,7 @@ public:
         return randoms.isEmpty() ? 0.0 : randoms.takeFirst();
     }
     bool anotherCopyRunning() override { return otherCopy; }
+    bool quitRequested() override { return quitting; }
     void endProcess(int status) override
     {
         endStatus = status;

@@ -329,9 +329,14 @@ void TestDraw::centredWhenCreated()
         main->cmdNext_Click();
         frmDisplay *display = m_run->app.forms().displayIfLoaded();
         const QRect screen = display->screen()->availableGeometry();
-        // Within the width of the window frame.
-        QVERIFY(qAbs(display->geometry().center().x() - screen.center().x()) <= 4);
-        QVERIFY(qAbs(display->geometry().center().y() - screen.center().y()) <= 4);
+        // Centred, within the width of the window frame, where it fits; on a
+        // screen too small for it (the doubled scale's), from the screen's edge.
+        const QRect frame = display->frameGeometry();
+        const auto placed = [](int start, int length, int freeStart, int freeLength) {
+            return length <= freeLength ? qAbs(2 * (start - freeStart) + length - freeLength) <= 8 : start == freeStart;
+        };
+        QVERIFY(placed(frame.x(), frame.width(), screen.x(), screen.width()));
+        QVERIFY(placed(frame.y(), frame.height(), screen.y(), screen.height()));
         display->move(0, 0); // the user moves it; the next one is centred again
         display->cmdOK_Click();
         flushDeletes();

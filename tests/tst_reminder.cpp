@@ -14,12 +14,15 @@
 #include <functional>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
-#include <sys/wait.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -180,6 +183,8 @@ private Q_SLOTS:
     void reminder();
     void dateIsWrittenBeforeThePageOpens();
     void fourteenDaysThenFifteen();
+    void clockMoves_data();
+    void clockMoves();
     void unwritableStore();
     void storeLocation();
     void storeAtPath_data();
@@ -190,6 +195,8 @@ private Q_SLOTS:
     void lockBesideTheFile();
     void linkOwner_data();
     void linkOwner();
+    void fullTemporaryFolder_data();
+    void fullTemporaryFolder();
 };
 
 void TestReminder::reminder_data()
@@ -252,7 +259,12 @@ void TestReminder::dateIsWrittenBeforeThePageOpens()
     run.settings.setValue(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("2026-01-01"));
     run.desktop.answers = {Desktop::Answer::Yes};
     const auto onDisk = [&run] {
-        return QSettings(run.settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration"));
+        // The file's bytes, read afresh: QSettings keeps a file it has read
+        // while its size and time stay the same, and a date written within
+        // the same millisecond as the one before it keeps both.
+        const QByteArray text = contentOf(run.settingsFile());
+        const qsizetype at = text.indexOf("\nDuration=");
+        return at < 0 ? QVariant() : QVariant(QString::fromLatin1(text.mid(at + 10, 10)));
     };
     QVariant whileAsking;
     QVariant whenOpening;
@@ -266,15 +278,76 @@ void TestReminder::dateIsWrittenBeforeThePageOpens()
 
 void TestReminder::fourteenDaysThenFifteen()
 {
+    // Three starts with one settings file: the first remembers 2026-12-10,
+    // the next asks nothing 14 days later, the last asks 15 days later.
     TestRun run;
-    run.app.help().CheckUpdateReminder(); // first run: remembers 2026-12-10
-    run.desktop.todayDate = QDate(2026, 12, 24);
     run.app.help().CheckUpdateReminder();
-    QVERIFY(run.desktop.messages.isEmpty());
-    run.desktop.todayDate = QDate(2026, 12, 25);
-    run.app.help().CheckUpdateReminder();
-    QCOMPARE(run.desktop.messages.size(), 1);
-    QCOMPARE(stored(run), QStringLiteral("2026-12-25"));
+    const auto nextStart = [&run](const QDate &today) {
+        FakeDesktop desktop;
+        desktop.todayDate = today;
+        SettingsStore settings(run.settingsFile());
+        App app(desktop, settings);
+        app.help().CheckUpdateReminder();
+        return std::pair(desktop.messages.size(),
+                         settings.value(QStringLiteral("Settings"), QStringLiteral("Duration")));
+    };
+    QCOMPARE(nextStart(QDate(2026, 12, 24)), std::pair(qsizetype(0), QStringLiteral("2026-12-10")));
+    QCOMPARE(nextStart(QDate(2026, 12, 25)), std::pair(qsizetype(1), QStringLiteral("2026-12-25")));
+}
+
+void TestReminder::clockMoves_data()
+{
+    // The clock at the first check, where it stands when the question is
+    // answered (or at the second check when nothing is asked), and what the
+    // run remembers. Whatever the clock does, the question comes at most once
+    // per run, and the day remembered is the day of the answer.
+    QTest::addColumn<QString>("before"); // stored text; "" for none
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("then");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("after");
+
+    const int yes = int(Desktop::Answer::Yes);
+    const int no = int(Desktop::Answer::No);
+    QTest::newRow("a month on while the question is open, Yes")
+        << "2026-11-01" << QDate(2026, 12, 10) << QDate(2027, 1, 20) << yes << true << "2027-01-20";
+    QTest::newRow("a reset clock corrected while the question is open, No")
+        << "2026-11-01" << QDate(2000, 1, 1) << QDate(2026, 12, 10) << no << true << "2026-12-10";
+    QTest::newRow("across the year's end while the question is open")
+        << "2026-06-01" << QDate(2026, 12, 31) << QDate(2027, 1, 1) << no << true << "2027-01-01";
+    QTest::newRow("a month on between the two checks")
+        << "2026-12-03" << QDate(2026, 12, 10) << QDate(2027, 1, 20) << yes << false << "2026-12-03";
+    QTest::newRow("a month back between the two checks")
+        << "2026-12-03" << QDate(2026, 12, 10) << QDate(2026, 11, 1) << yes << false << "2026-12-03";
+    QTest::newRow("first run, then 2038")
+        << "" << QDate(2026, 12, 10) << QDate(2038, 1, 20) << yes << false << "2026-12-10";
+}
+
+void TestReminder::clockMoves()
+{
+    QFETCH(QString, before);
+    QFETCH(QDate, first);
+    QFETCH(QDate, then);
+    QFETCH(int, answer);
+    QFETCH(bool, asks);
+    QFETCH(QString, after);
+
+    TestRun run;
+    if (!before.isEmpty())
+        run.settings.setValue(QStringLiteral("Settings"), QStringLiteral("Duration"), before);
+    run.desktop.todayDate = first;
+    run.desktop.answers = {Desktop::Answer(answer)};
+    run.desktop.onMessage = [&](const FakeDesktop::Message &) { run.desktop.todayDate = then; };
+    run.app.help().CheckUpdateReminder(); // start-up
+    run.desktop.todayDate = then;
+    run.app.help().CheckUpdateReminder(); // the main window's load
+
+    QCOMPARE(run.desktop.messages.size(), asks ? 1 : 0);
+    QCOMPARE(stored(run), after);
+    QCOMPARE(run.desktop.urls, asks && answer == int(Desktop::Answer::Yes) ? QStringList{kDownload} : QStringList{});
+    QCOMPARE(QSettings(run.settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration")).toString(),
+             after);
 }
 
 void TestReminder::unwritableStore()
@@ -624,6 +697,104 @@ void TestReminder::linkOwner()
     };
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &status2), 0);
     QCOMPARE(status2.st_uid, uid_t(runAs));
+}
+
+using Values = QList<std::pair<QString, QString>>;
+
+void TestReminder::fullTemporaryFolder_data()
+{
+    // The store needs room in no folder but its file's own: with 4 KiB or
+    // nothing left in TMPDIR it reads what QSettings wrote (first) and writes
+    // what QSettings reads back (then), and the rest of the file stays.
+    QTest::addColumn<int>("free"); // bytes left in TMPDIR
+    QTest::addColumn<Values>("first");
+    QTest::addColumn<Values>("then");
+    const QString duration = QStringLiteral("Settings/Duration");
+    const Values due{{duration, QStringLiteral("2026-11-01")}};
+    const Values answered{{duration, QStringLiteral("2026-12-10")}};
+    QTest::newRow("4 KiB left") << 4096 << due << answered;
+    QTest::newRow("nothing left") << 0 << due << answered;
+    QTest::newRow("nothing left, no file yet") << 0 << Values{} << answered;
+    QTest::newRow("nothing left, texts that need escapes")
+        << 0
+        << Values{{QStringLiteral("Other/List"), QStringLiteral("a, b; c=d")},
+                  {QStringLiteral("Other/Spaces"), QStringLiteral("  two  ")},
+                  {QStringLiteral("Other/At"), QStringLiteral("@String(x)")},
+                  {duration, QStringLiteral("2026-11-01")}}
+        << Values{{duration, QStringLiteral("2026-12-10")},
+                  {QStringLiteral("Settings/Note"),
+                   QStringLiteral("quote \" back\\slash\nline\ttab \x01\x02"
+                                  "7 @at \u00fcn\u00ef \u20ac ")},
+                  {QStringLiteral("Other/Spaces"), QStringLiteral(" one")},
+                  {QStringLiteral("New Section/K\u00e9y"), QStringLiteral("=")}};
+}
+
+void TestReminder::fullTemporaryFolder()
+{
+    QFETCH(int, free);
+    QFETCH(Values, first);
+    QFETCH(Values, then);
+    if (!runningAsRoot())
+        QSKIP("a file system of a given size is mounted only as root");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    const QString tmp = dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkdir(tmp));
+    if (!first.isEmpty()) {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const auto &[key, value] : first)
+            settings.setValue(key, value);
+    }
+    if (QFile::exists(path)) {
+        // A comment of the user's stays where it is.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("; kept as it is\n");
+    }
+    const QByteArray comment = QFile::exists(path) ? QByteArray("; kept as it is") : QByteArray();
+
+    const int status = inChild([&] {
+        // A tmpfs of 64 KiB as TMPDIR, in a mount namespace of this child's
+        // own, filled but for the bytes the row leaves.
+        const QByteArray tmpName = QFile::encodeName(tmp);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", tmpName.constData(), "tmpfs", 0, "size=64k,mode=1777") != 0)
+            return 20;
+        const int fd = ::open((tmpName + "/fill").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const QByteArray filling(65536 - free, 'x');
+        const bool filled = fd >= 0
+            && (filling.isEmpty() || ::write(fd, filling.constData(), static_cast<size_t>(filling.size())) > 0);
+        ::close(fd);
+        struct statvfs space {
+        };
+        if (!filled || ::statvfs(tmpName.constData(), &space) != 0
+            || space.f_bavail * space.f_bsize != static_cast<unsigned long>(free))
+            return 21;
+        qputenv("TMPDIR", tmpName);
+
+        SettingsStore store(path);
+        for (const auto &[key, value] : first) {
+            if (store.value(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1)) != value)
+                return 1;
+        }
+        for (const auto &[key, value] : then)
+            store.setValue(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1), value);
+        return 0;
+    });
+    QCOMPARE(status, 0); // 1: a value was not read; 20, 21: the small TMPDIR could not be made
+
+    QSettings settings(path, QSettings::IniFormat);
+    Values expected = first;
+    for (const auto &pair : then) {
+        expected.removeIf([&pair](const auto &other) { return other.first == pair.first; });
+        expected.append(pair);
+    }
+    for (const auto &[key, value] : expected)
+        QCOMPARE(settings.value(key).toString(), value);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    if (!comment.isEmpty())
+        QVERIFY(contentOf(path).contains(comment));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.ini")});
 }
 
 QVO_TEST_MAIN(TestReminder)

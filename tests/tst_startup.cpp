@@ -5,8 +5,13 @@
 #include "windows/frmLauncher.h"
 #include "windows/frmMain.h"
 
+#include "platform/QtDesktop.h"
+
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTimer>
 
 #include <cmath>
 
@@ -54,6 +59,9 @@ private Q_SLOTS:
     void startup_data();
     void startup();
     void secondCopy();
+    void logoutDuringTheQuestion_data();
+    void logoutDuringTheQuestion();
+    void quitRequestSeenByTheDesktop();
     void coBrand_data();
     void coBrand();
     void closingWindowsDoesNotEndTheRun();
@@ -126,6 +134,60 @@ void TestStartup::secondCopy()
     QCOMPARE(m_run->desktop.endStatus, std::optional<int>(0));
     QVERIFY(!m_run->app.forms().mainIfLoaded());
     QVERIFY(m_run->settings.value(QStringLiteral("Settings"), QStringLiteral("Duration")).isEmpty());
+}
+
+void TestStartup::logoutDuringTheQuestion_data()
+{
+    // The session's end closes the update question; what the closed box
+    // gives back is no answer of the user's.
+    QTest::addColumn<int>("closedAs");
+    QTest::newRow("closed as No") << int(Desktop::Answer::No);
+    QTest::newRow("closed as Yes") << int(Desktop::Answer::Yes);
+}
+
+void TestStartup::logoutDuringTheQuestion()
+{
+    QFETCH(int, closedAs);
+    m_run->settings.setValue(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("2026-10-01"));
+    m_run->desktop.answers = {Desktop::Answer(closedAs)};
+    m_run->desktop.onMessage = [this](const FakeDesktop::Message &) { m_run->desktop.quitting = true; };
+    m_run->app.forms().launcher();
+
+    // The run ends there, with status 0, as a logout ends it anywhere else;
+    // no window opens, no page, and the question comes again next time.
+    QCOMPARE(m_run->desktop.log,
+             QStringList({QStringLiteral("seed"), QStringLiteral("message"), QStringLiteral("end")}));
+    QCOMPARE(m_run->desktop.endStatus, std::optional<int>(0));
+    QVERIFY(!m_run->app.forms().mainIfLoaded());
+    QCOMPARE(visibleWindows(), QStringList());
+    QVERIFY(m_run->desktop.urls.isEmpty());
+    QCOMPARE(m_run->settings.value(QStringLiteral("Settings"), QStringLiteral("Duration")),
+             QStringLiteral("2026-10-01"));
+    QCOMPARE(QSettings(m_run->settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration")),
+             QVariant(QStringLiteral("2026-10-01")));
+}
+
+void TestStartup::quitRequestSeenByTheDesktop()
+{
+    // A session manager's Die reaches Qt's application object as a quit
+    // request; the desktop seam remembers it for whoever opened the box it
+    // closed.
+    QtDesktop desktop;
+    QVERIFY(!desktop.quitRequested());
+    QTimer::singleShot(100, qApp, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    desktop.messageBox(QStringLiteral("There maybe an update"), Desktop::Icon::Information, Desktop::Buttons::YesNo,
+                       QStringLiteral("QV Orbalin"));
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(desktop.quitRequested());
+    // The request also stopped every event loop to come until the main loop
+    // runs: run it once, as the program would, so the next tests have theirs.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 void TestStartup::coBrand_data()

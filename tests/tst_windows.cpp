@@ -131,6 +131,8 @@ private Q_SLOTS:
     void textsFitTheirBoxes();
     void windowFrames_data();
     void windowFrames();
+    void placement_data();
+    void placement();
     void menus();
     void mainTabOrder();
     void stackingOfTheOffers();
@@ -149,6 +151,8 @@ private Q_SLOTS:
     void accessibleNames();
     void namesFollowWhatIsShown_data();
     void namesFollowWhatIsShown();
+    void pictureThatCannotBeShown_data();
+    void pictureThatCannotBeShown();
     void readingOrder_data();
     void readingOrder();
     void onlyWhatLiesOnTopIsShown();
@@ -398,6 +402,50 @@ void TestWindows::windowFrames()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->size(), form->minimumSize());
+}
+
+void TestWindows::placement_data() { windowFrames_data(); }
+
+void TestWindows::placement()
+{
+    // Every screen this runs on: the ordinary one, and (tst_windows_small and
+    // tst_windows_scaled) screens too small for some windows.
+    QFETCH(QString, window);
+    QWidget *form = shownWithEverythingDrawn(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Once exposed, the window knows its frame and has placed itself by it.
+    QTest::qWait(50);
+    const QRect frame = form->frameGeometry();
+    const QString where = QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        const bool horizontal = axis == Qt::Horizontal;
+        const int start = horizontal ? frame.left() : frame.top();
+        const int length = horizontal ? frame.width() : frame.height();
+        const int freeStart = horizontal ? available.left() : available.top();
+        const int freeLength = horizontal ? available.width() : available.height();
+        if (length <= freeLength) {
+            // Centred, to the pixel the halving leaves.
+            QVERIFY2(qAbs(2 * (start - freeStart) + length - freeLength) <= 1, qPrintable(where));
+        } else {
+            // Too large: the title bar and the left edge stay on the screen.
+            QVERIFY2(start == freeStart, qPrintable(where));
+        }
+    }
+
+    // The rule itself, on free areas that do not start at the corner.
+    const QRect panelled(10, 30, 640, 400);
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(600, 300)), QPoint(30, 80));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(741, 300)), QPoint(10, 80));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(600, 500)), QPoint(30, 30));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(1776, 1434)), QPoint(10, 30));
+    QCOMPARE(FormWindow::placedPosition(panelled, QSize(640, 400)), QPoint(10, 30));
 }
 
 void TestWindows::menus()
@@ -978,6 +1026,33 @@ void TestWindows::namesFollowWhatIsShown()
         label->setText(QStringLiteral("Something else"));
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Something else"));
     }
+}
+
+void TestWindows::pictureThatCannotBeShown_data()
+{
+    // Without Qt's JPEG plugin a picture decodes to nothing: the box stays
+    // empty, and its name says that the picture could not be shown.
+    QTest::addColumn<bool>("decoded");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("decoded") << true << QStringLiteral("Hamsa Hand");
+    QTest::newRow("not decoded") << false << QStringLiteral("Hamsa Hand (the picture could not be shown)");
+}
+
+void TestWindows::pictureThatCannotBeShown()
+{
+    QFETCH(bool, decoded);
+    QFETCH(QString, name);
+    frmDisplay *display = m_run->app.forms().display();
+    const QPixmap picture = decoded ? SymbolCatalog::picture(SymbolType::Arabian, 2) : QPixmap();
+    display->showSymbol(SymbolType::Arabian, {QStringLiteral("Hamsa Hand"), picture, QStringLiteral("A hand.")});
+    display->show();
+    const frmDisplay::Panel &panel = display->panel(SymbolType::Arabian);
+    QCOMPARE(panel.picture->pixmap().isNull(), !decoded);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel.picture)->text(QAccessible::Name), name);
+    // The name follows the next symbol, whichever way its picture went.
+    display->showSymbol(SymbolType::Arabian,
+                        {QStringLiteral("Dolphins"), SymbolCatalog::picture(SymbolType::Arabian, 1), QString()});
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel.picture)->text(QAccessible::Name), QStringLiteral("Dolphins"));
 }
 
 // A screen reader is given the controls of each container as a person reads

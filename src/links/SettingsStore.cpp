@@ -1,18 +1,16 @@
 #include "SettingsStore.h"
 
+#include "IniText.h"
 #include "platform/ExecutableName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <climits>
 #include <deque>
 #include <fcntl.h>
-#include <functional>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -218,30 +216,6 @@ bool writePlace(const Place &place, const QByteArray &bytes)
     return written;
 }
 
-// QSettings reads and writes the INI text, on a copy in a private folder of
-// our own, where nobody else can put anything in the way of its lock.
-std::optional<QByteArray> withSettings(const QByteArray &bytes, const std::function<void(QSettings &)> &use)
-{
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return std::nullopt;
-    const QString file = scratch.filePath(QStringLiteral("store.ini"));
-    QFile copy(file);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
-        return std::nullopt;
-    copy.close();
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        use(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return std::nullopt;
-    }
-    if (!copy.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return copy.readAll();
-}
-
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -258,11 +232,7 @@ SettingsStore::SettingsStore(const QString &iniFile)
     if (!bytes)
         return;
     m_onDisk = true;
-    withSettings(*bytes, [this](QSettings &settings) {
-        const QStringList keys = settings.allKeys();
-        for (const QString &key : keys)
-            m_values.insert(key, settings.value(key).toString());
-    });
+    m_values = ini::values(*bytes);
 }
 
 QString SettingsStore::value(const QString &section, const QString &key) const
@@ -285,9 +255,8 @@ void SettingsStore::setValue(const QString &section, const QString &key, const Q
         m_onDisk = false;
         return;
     }
-    const std::optional<QByteArray> updated
-        = withSettings(*bytes, [&](QSettings &settings) { settings.setValue(name, value); });
-    // A store that cannot be written keeps the value for this run only.
-    if (updated)
-        writePlace(*place, *updated);
+    // The text is changed in memory and written beside the file: the store
+    // needs room in no folder but its own. A store that cannot be written
+    // keeps the value for this run only.
+    writePlace(*place, ini::withValue(*bytes, name, value));
 }

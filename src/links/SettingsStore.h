@@ -21,7 +21,10 @@
 // A write replaces the file at once with a complete new one, so that a
 // process that ends during it leaves the old file or the new one. Two copies
 // of the program never run at once, so the store takes no lock of its own
-// and leaves alone whatever lies beside the file.
+// and leaves alone whatever lies beside the file. The store reads and
+// changes the file's text in memory: it needs no folder but the file's own,
+// so a full temporary folder takes nothing from it, and a write keeps every
+// line of the file but the one it changes.
 class SettingsStore
 {
 public:

@@ -68,6 +68,13 @@ void modHelp::OpenVelmorawarePage()
 
 void modHelp::CheckUpdateReminder()
 {
+    // Every start checks twice in a row (start-up, then the main window), and
+    // the second check never asks: the first has stored today's date or found
+    // a recent one. A clock that moves between the two, or while the question
+    // is open (the network's time correcting a clock that was reset, the user
+    // setting it), must not bring the question back in the same run.
+    const bool mayAsk = !m_reminderChecked;
+    m_reminderChecked = true;
     const QDate today = m_desktop.today();
     const QDate stored = QDate::fromString(m_settings.value(kSection, kDurationKey), Qt::ISODate);
     if (!stored.isValid()) {
@@ -76,7 +83,7 @@ void modHelp::CheckUpdateReminder()
         return;
     }
     const qint64 difference = today.daysTo(stored);
-    if (difference >= -UpdateCheckInterval && difference <= UpdateCheckInterval)
+    if ((difference >= -UpdateCheckInterval && difference <= UpdateCheckInterval) || !mayAsk)
         return;
 
     //: The question at most every two weeks, with Yes and No; the line break between the two sentences is kept.
@@ -84,7 +91,13 @@ void modHelp::CheckUpdateReminder()
         QCoreApplication::translate(
             "Messages", "There maybe an update to this software available\rDo you want to check for an update?"),
         Desktop::Icon::Information, Desktop::Buttons::YesNo, kAppTitle);
-    m_settings.setValue(kSection, kDurationKey, dateText(today));
+    // A logout closed the box: the user answered nothing, so nothing is
+    // remembered and the question comes again at the next start.
+    if (m_desktop.quitRequested())
+        return;
+    // The day the answer came, which is the day to count from should the
+    // clock have moved while the question was open.
+    m_settings.setValue(kSection, kDurationKey, dateText(m_desktop.today()));
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
 }

@@ -24,7 +24,8 @@ public:
     void OpenVelmorawarePage();
 
     // Asks at most once every UpdateCheckInterval days whether to look for an
-    // update, remembering the day it last asked.
+    // update, remembering the day it last asked. Only the first check of a
+    // run may ask.
     void CheckUpdateReminder();
 
     static constexpr int UpdateCheckInterval = 14;
@@ -32,6 +33,7 @@ public:
 private:
     Desktop &m_desktop;
     SettingsStore &m_settings;
+    bool m_reminderChecked = false;
 };
 
 // Texts shared by the program's message boxes and windows.

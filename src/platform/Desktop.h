@@ -34,6 +34,12 @@ public:
     // first call that finds none claims the place for this process.
     virtual bool anotherCopyRunning() = 0;
 
+    // Whether the desktop session has asked the program to end (a logout).
+    // Before the main loop runs, that request only closes the message box
+    // that is open and is then forgotten by the toolkit; whoever opened the
+    // box asks here whether it was answered or closed by the session's end.
+    virtual bool quitRequested() = 0;
+
     // Ends the process at once with the given status. A test double may
     // return; callers stop working once it has been called.
     virtual void endProcess(int status) = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,7 +15,39 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace {
+
+// Notes the application's quit requests: a session manager's Die (a logout)
+// reaches the program as one. Qt closes the windows and leaves every running
+// event loop on it, but a loop started later, the main loop among them, runs
+// as if nothing had been asked (Qt 6.4, QCoreApplication::exec() clears the
+// request), so a request that comes while the start-up's question is open
+// would be lost.
+class QuitWatch : public QObject
+{
+public:
+    explicit QuitWatch(bool &requested)
+        : m_requested(requested)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+            m_requested = true;
+        return false;
+    }
+
+private:
+    bool &m_requested;
+};
+
+} // namespace
+
 QtDesktop::QtDesktop()
+    : m_quitWatch(QCoreApplication::instance() ? std::make_unique<QuitWatch>(m_quitRequested) : nullptr)
 {
     seedFromClock();
 }
@@ -106,6 +139,8 @@ bool QtDesktop::anotherCopyRunning()
                  qPrintable(executableName()), qPrintable(m_guard.problem()));
     return false;
 }
+
+bool QtDesktop::quitRequested() { return m_quitRequested; }
 
 void QtDesktop::endProcess(int status)
 {

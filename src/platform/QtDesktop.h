@@ -3,7 +3,10 @@
 #include "Desktop.h"
 #include "SingleCopyGuard.h"
 
+#include <memory>
 #include <random>
+
+class QObject;
 
 class QtDesktop final : public Desktop
 {
@@ -17,6 +20,7 @@ public:
     void seedFromClock() override;
     double nextRandom() override;
     bool anotherCopyRunning() override;
+    bool quitRequested() override;
     void endProcess(int status) override;
 
     // Where the single-copy lock lives: the user's runtime folder, named after
@@ -26,4 +30,6 @@ public:
 private:
     std::mt19937_64 m_engine;
     SingleCopyGuard m_guard;
+    bool m_quitRequested = false;
+    std::unique_ptr<QObject> m_quitWatch;
 };

@@ -176,4 +176,18 @@ QPixmap picture(SymbolType type, int position, qreal devicePixelRatio)
     return QPixmap::fromImage(std::move(image));
 }
 
+QString pictureProblem(SymbolType type, int position)
+{
+    // Qt decodes JPEG through a plugin of its own (qjpeg, in its plugins'
+    // imageformats folder); a damaged or partial installation can lack it.
+    if (!QImageReader::supportedImageFormats().contains("jpeg")) {
+        return QStringLiteral("the symbols' pictures cannot be shown: Qt's JPEG image format plugin "
+                              "(imageformats/libqjpeg.so) is missing or cannot be loaded");
+    }
+    QImageReader reader(picturePath(type, position));
+    reader.read();
+    return QStringLiteral("the picture of %1 cannot be shown: %2")
+        .arg(QString::fromLatin1(names(type)[static_cast<size_t>(position - 1)]), reader.errorString());
+}
+
 } // namespace SymbolCatalog

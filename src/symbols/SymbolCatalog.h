@@ -29,8 +29,13 @@ QString picturePath(SymbolType type, int position, bool doubleDensity = false);
 QString folderName(SymbolType type);
 
 // Decodes the picture at a position: 111 x 111 device-independent pixels,
-// taken from the sharper variant when the screen asks for it.
+// taken from the sharper variant when the screen asks for it. A null pixmap
+// when it cannot be decoded.
 QPixmap picture(SymbolType type, int position, qreal devicePixelRatio = 1.0);
+
+// Why the picture at a position cannot be decoded, in words for whoever
+// reads stderr: what is missing, where Qt lacks its JPEG plugin.
+QString pictureProblem(SymbolType type, int position);
 
 inline constexpr int kTotalEntries = 74;
 

@@ -5,6 +5,7 @@
 #include "LinkLabel.h"
 #include "PictureBox.h"
 #include "ScreenReaderEvents.h"
+#include "platform/AccessibilityBus.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -237,6 +238,7 @@ void install()
 {
     QAccessible::installFactory(&factory);
     followControls();
+    accessibilityBus::boundQtEvents();
 }
 
 void setControlledBy(QLabel *label, QWidget *controller)

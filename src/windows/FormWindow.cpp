@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QIcon applicationIcon()
 {
     // One icon for the whole run. An icon made afresh from the file is a new
@@ -96,10 +98,18 @@ QPoint FormWindow::centredPosition(const QMargins &frame) const
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return pos();
-    const QRect available = screen->availableGeometry();
-    const QSize outer = size().grownBy(frame);
-    return available.topLeft()
+    return placedPosition(screen->availableGeometry(), size().grownBy(frame));
+}
+
+QPoint FormWindow::placedPosition(const QRect &available, const QSize &outer)
+{
+    // A window larger than the free area would centre with its title bar or
+    // its left edge off the screen, where neither the mouse nor the keyboard
+    // can bring it back (the window is fixed-size): it keeps its top-left on
+    // the free area, as a window manager places the windows it puts up itself.
+    const QPoint centred = available.topLeft()
         + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2);
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 
 void FormWindow::setVisible(bool visible)

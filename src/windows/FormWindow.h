@@ -36,6 +36,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Where a window whose frame, title bar included, has the outer size goes
+    // on a screen with the given free area: centred, but never with its
+    // top-left outside the free area.
+    static QPoint placedPosition(const QRect &available, const QSize &outer);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,7 @@
 #include "ScreenReaderEvents.h"
 
+#include "platform/AccessibilityBus.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,21 +17,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace accessibility {
 
 namespace {
-
-// The connection Qt's bridge opened to the accessibility bus, by the name Qt
-// gives it; events must come from it, or a screen reader would not know
-// which program they belong to.
-QDBusConnection accessibilityBus()
-{
-    return QDBusConnection(QStringLiteral("a11y"));
-}
 
 // A reference to an accessible object: the bus name of its program and its
 // path there.
@@ -75,7 +71,7 @@ std::optional<Target> targetOf(QWidget *widget)
 {
     if (!QAccessible::isActive())
         return std::nullopt;
-    QDBusConnection bus = accessibilityBus();
+    QDBusConnection bus = accessibilityBus::connection();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     if (!bus.isConnected() || !iface || !iface->isValid())
         return std::nullopt;
@@ -87,6 +83,9 @@ std::optional<Target> targetOf(QWidget *widget)
 void sendObjectEvent(const Target &target, const QString &member, const QString &kind, int detail,
                      const QVariant &value)
 {
+    // A bus that does not read gets no more than its bound.
+    if (accessibilityBus::backlogged())
+        return;
     static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
     Q_UNUSED(registered);
     const ObjectReference application{target.bus.baseService(),
@@ -97,14 +96,15 @@ void sendObjectEvent(const Target &target, const QString &member, const QString 
     target.bus.send(message);
 }
 
-void sendShown(QWidget *widget, bool shown)
+// Qt tells of a control that starts or stops showing itself; that it became
+// visible is all it leaves out.
+void sendVisible(QWidget *widget)
 {
     const std::optional<Target> target = targetOf(widget);
     if (!target)
         return;
     const QVariant self = QVariant::fromValue(ObjectReference{target->bus.baseService(), QDBusObjectPath(target->path)});
-    for (const QString &state : {QStringLiteral("visible"), QStringLiteral("showing")})
-        sendObjectEvent(*target, QStringLiteral("StateChanged"), state, shown ? 1 : 0, self);
+    sendObjectEvent(*target, QStringLiteral("StateChanged"), QStringLiteral("visible"), 1, self);
 }
 
 bool isTextBox(const QObject *object)
@@ -132,9 +132,13 @@ bool isInput(QEvent::Type type)
 }
 
 // Sees every control of the program while a screen reader listens:
-//  - shown or hidden: Qt sends a show and a hide event to each control that
-//    appears or goes with its window or with a container, so no control is
-//    missed;
+//  - shown: Qt sends a show event to each control that appears with its
+//    window or with a container, so no control is missed. What one change
+//    shows is told once the change is over, once per control, and only for
+//    the controls still visible then: a window shown and hidden again by one
+//    command (the farewell window on Back) tells nothing. Hidden, a control
+//    needs nothing of ours: Qt's "showing" going off is what a screen reader
+//    goes by;
 //  - a text box taking the focus. Qt tells a screen reader of the new focus
 //    only after the box's focus-in event, and what the box does on it (a
 //    placeholder goes, its text is selected, its caret moves) would reach
@@ -155,13 +159,16 @@ protected:
         // its bridge on first use, which must not happen inside whatever event
         // Qt sends while it sets itself up.
         const QEvent::Type type = event->type();
-        const bool watchedType = type == QEvent::Show || type == QEvent::Hide || type == QEvent::FocusIn
-            || type == QEvent::FocusOut || isInput(type);
+        const bool watchedType
+            = type == QEvent::Show || type == QEvent::FocusIn || type == QEvent::FocusOut || isInput(type);
         if (!watchedType || !watched->isWidgetType() || !QAccessible::isActive())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (type == QEvent::Show || type == QEvent::Hide) {
-            sendShown(widget, type == QEvent::Show);
+        if (type == QEvent::Show) {
+            // A window the window manager maps again changes no control's
+            // visibility.
+            if (!event->spontaneous())
+                tellShownLater(widget);
         } else if (type == QEvent::FocusIn && !m_delivering && isTextBox(widget)) {
             m_focusDue = widget;
             m_focusDueReason = static_cast<QFocusEvent *>(event)->reason();
@@ -176,6 +183,24 @@ protected:
     }
 
 private:
+    void tellShownLater(QWidget *widget)
+    {
+        if (m_shown.contains(widget))
+            return;
+        m_shown.append(widget);
+        if (m_shown.size() == 1)
+            QTimer::singleShot(0, this, &Follower::tellShown);
+    }
+
+    void tellShown()
+    {
+        const QList<QPointer<QWidget>> shown = std::exchange(m_shown, {});
+        for (const QPointer<QWidget> &widget : shown) {
+            if (widget && widget->isVisible())
+                sendVisible(widget);
+        }
+    }
+
     void deliverDueFocus()
     {
         QWidget *due = m_focusDue;
@@ -188,6 +213,9 @@ private:
         m_delivering = false;
     }
 
+    // Controls shown since the last turn of the event loop, in the order
+    // they were shown, each once.
+    QList<QPointer<QWidget>> m_shown;
     QPointer<QWidget> m_focusDue;
     Qt::FocusReason m_focusDueReason = Qt::OtherFocusReason;
     bool m_delivering = false;

@@ -13,13 +13,14 @@ class QWidget;
 // the box did on taking it, and it sends a changed description as a
 // reference to the control instead of the text, which a screen reader
 // cannot speak.
-// Nothing is sent while no assistive technology listens.
+// Nothing is sent while no assistive technology listens, and nothing past
+// the accessibility bus's bound while the bus does not read.
 namespace accessibility {
 
 // Starts following the program's controls for a listening screen reader:
-// their visible and showing states whenever they are shown or hidden, and a
-// text box's focus told before anything its taking the focus changes.
-// Calling it again does nothing.
+// their visible state whenever they are shown, and a text box's focus told
+// before anything its taking the focus changes. Calling it again does
+// nothing.
 void followControls();
 
 // Sets the accessible description of a control and tells a listening screen

@@ -206,6 +206,10 @@ void frmDisplay::setPicture(SymbolType type, const QPixmap &picture)
     QLabel *box = m_panels[indexOf(type)].picture;
     box->setPixmap(picture);
     resizeFromLeadingEdge(box, picture.deviceIndependentSize().toSize());
+    // Named once the symbol is: before, the name label holds the design's
+    // placeholder.
+    if (!box->accessibleName().isEmpty())
+        namePicture(type);
 }
 
 void frmDisplay::setSymbolName(SymbolType type, const QString &name)
@@ -213,7 +217,19 @@ void frmDisplay::setSymbolName(SymbolType type, const QString &name)
     QLabel *label = m_panels[indexOf(type)].name;
     label->setText(name);
     fitToText(label);
-    m_panels[indexOf(type)].picture->setAccessibleName(name);
+    namePicture(type);
+}
+
+void frmDisplay::namePicture(SymbolType type)
+{
+    // The picture is named for the symbol it shows; a box left empty because
+    // the picture could not be decoded says so instead of naming a picture
+    // nobody can see.
+    const Panel &panel = this->panel(type);
+    const QString name = panel.name->text();
+    panel.picture->setAccessibleName(name.isEmpty() || !panel.picture->pixmap().isNull()
+                                         ? name
+                                         : tr("%1 (the picture could not be shown)").arg(name));
 }
 
 bool frmDisplay::eventFilter(QObject *watched, QEvent *event)

@@ -53,6 +53,7 @@ protected:
 
 private:
     void describeFrontPanel();
+    void namePicture(SymbolType type);
 
     std::array<QPushButton *, kSymbolTypeCount> m_cmdGoodLuck{};
     std::array<Panel, kSymbolTypeCount> m_panels{};

@@ -33,6 +33,12 @@ void frmLauncher::Form_Load()
     }
     desktop.seedFromClock();
     m_app.help().CheckUpdateReminder();
+    // The session ended while the update question was open: the run ends
+    // now, as a logout ends it in every other state, and no window opens.
+    if (desktop.quitRequested()) {
+        m_app.UnloadAllAndEnd();
+        return;
+    }
     m_app.forms().main()->show();
     hide();
     CoBrand_Randomize();

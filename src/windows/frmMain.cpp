@@ -5,6 +5,7 @@
 #include "frmDisplay.h"
 #include "frmFarewell.h"
 #include "platform/Desktop.h"
+#include "platform/ExecutableName.h"
 #include "symbols/Draw.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <cstdio>
 
 using namespace design;
 
@@ -129,8 +132,15 @@ void frmMain::cmdNext_Click()
         button->setEnabled(true);
         display->tabOrder().setTabIndex(button, 0);
         display->panel(type).frame->raise();
-        display->showSymbol(type, {symbolName(type, list.key(k)), list.picture(k, display->devicePixelRatioF()),
-                                   m_app.symbols().description(type, k)});
+        const QPixmap picture = list.picture(k, display->devicePixelRatioF());
+        if (picture.isNull() && !m_toldPictureProblem) {
+            // The window shows an empty box, and its name says why; whoever
+            // reads stderr learns what is missing.
+            m_toldPictureProblem = true;
+            std::fprintf(stderr, "%s: %s\n", qPrintable(executableName()),
+                         qPrintable(SymbolCatalog::pictureProblem(type, k)));
+        }
+        display->showSymbol(type, {symbolName(type, list.key(k)), picture, m_app.symbols().description(type, k)});
     }
 
     hide();

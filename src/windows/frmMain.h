@@ -54,6 +54,9 @@ private:
     LinkLabel *m_label61 = nullptr;
     LinkLabel *m_lblCobrand = nullptr;
     LinkLabel *m_lblFullBrand = nullptr;
+    // Whether stderr has heard why a picture could not be shown; it hears it
+    // once.
+    bool m_toldPictureProblem = false;
     // The seven lists above, in tradition order.
     const std::array<const ImageList *, kSymbolTypeCount> m_imageLists{
         &IMGIndian, &IMGChinese, &IMGJapanese, &IMGEgyptian, &IMGEnglish, &IMGArabian, &IMGNativeAmerican,

@@ -13,7 +13,25 @@
 #   - the refer-a-friend form is filled to the limit of every box: the whole
 #     address reaches the browser (a fake xdg-open that writes it down);
 #   - stderr is a pipe whose reader has gone: the warnings Qt writes there (no
-#     XDG_RUNTIME_DIR at start-up, no browser for a link) do not end the run.
+#     XDG_RUNTIME_DIR at start-up, no browser for a link) do not end the run;
+#   - the session ends (a session manager speaking XSMP, as xsm does on
+#     Shutdown) while the start-up's update question is open: the run ends at
+#     once with status 0, as in the main window, and remembers no answer;
+#   - the clock moves on a month while the update question is open
+#     (libfaketime, its time read from a file the test rewrites): the question
+#     comes once, and the next start asks nothing;
+#   - the temporary folder (TMPDIR, a tmpfs of 64 KiB in a mount namespace of
+#     the program's own) has 4 KiB left, or nothing: the update question is
+#     asked all the same and its answer remembered;
+#   - the screen is smaller than a window (640 x 480, and 1920 x 1080 at
+#     QT_SCALE_FACTOR=3): the window keeps its title bar and its top-left on
+#     the screen, and one that fits is centred;
+#   - Qt's JPEG plugin cannot be loaded (an empty file in its place, in the
+#     program's own mount namespace): the program says so once on stderr and
+#     goes on;
+#   - the accessibility bus hangs (its dbus-daemon stopped with SIGSTOP) while
+#     a screen reader's listener is registered: draws and Backs go on, and the
+#     program's resident memory stays within a bound.
 #
 # Each case starts the program afresh, with a home, configuration and runtime
 # folder of its own, on an X display with a window manager of its own: when a
@@ -23,9 +41,12 @@
 # window of that id openbox then never maps. Every wait has a deadline; whatever the test started is
 # stopped by its process id when it ends, passed or failed (session.sh).
 #
-# usage: faults.sh [--cmake CMAKE] --build-dir DIR [--site-address URL] [--case NAME]
-#        faults.sh --prefix DIR [--site-address URL] [--case NAME]
-# --case runs one case alone, by the name of its function below.
+# usage: faults.sh [--cmake CMAKE] --build-dir DIR --session-manager PROGRAM [--site-address URL] [--case NAME]
+#        faults.sh --prefix DIR --session-manager PROGRAM [--site-address URL] [--case NAME]
+# --case runs one case alone, by the name of its function below. PROGRAM is
+# the test's session manager (tests/smoke/sessionmanager.cpp).
+# The cases that need a mount namespace of their own (a small TMPDIR, no JPEG
+# plugin) run as root, or where unprivileged user namespaces are allowed.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
@@ -33,16 +54,24 @@ SITE_ADDRESS=https://www.velmoraware.example
 CASES=(main_window_destroyed result_window_destroyed hidden_main_window_destroyed about_window_destroyed
     main_window_unmapped result_window_unmapped farewell_window_unmapped update_question_unmapped
     modal_box_unmapped about_window_unmapped
-    settings_file_is_a_fifo refer_a_friend_past_every_limit closed_stderr_at_start closed_stderr_mid_run)
+    settings_file_is_a_fifo refer_a_friend_past_every_limit closed_stderr_at_start closed_stderr_mid_run
+    logout_during_the_update_question clock_moves_during_the_update_question
+    temporary_folder_nearly_full temporary_folder_full small_screen scaled_screen no_jpeg_plugin
+    accessibility_bus_hangs)
 arguments=()
+SESSION_MANAGER_PROGRAM=
 while [ $# -gt 0 ]; do
     case "$1" in
     --case) CASES=("$2"); shift 2 ;;
+    --session-manager) SESSION_MANAGER_PROGRAM=$2; shift 2 ;;
     *) arguments+=("$1"); shift ;;
     esac
 done
 parse_arguments "${arguments[@]}"
-need Xvfb openbox xdotool xwininfo xprop xclip
+need Xvfb openbox xdotool xwininfo xprop xclip unshare mount dbus-daemon gdbus pgrep
+[ -x "$SESSION_MANAGER_PROGRAM" ] || fail "missing --session-manager"
+FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+[ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (scripts/packages.txt)"
 ABOUT_W=401 # the about window's client width
 
 install_program
@@ -142,11 +171,22 @@ unmap() {
 # leave WINDOW: closes a working window, then the farewell window it leads
 # to; the run must end with status 0.
 leave() {
-    keys "$1" alt+F4
     local farewell
-    farewell=$(await $FAREWELL_W "the farewell window")
+    farewell=$(close_to "$1" $FAREWELL_W "the farewell window")
     keys "$farewell" alt+F4
     ended_with 0 "closing the farewell window"
+}
+
+# close_to WINDOW WIDTH WHAT: Alt+F4 on the window, then waits for the window
+# of that client width and prints its id. On a busy machine openbox now and
+# then loses a key sent as a window becomes active: a window still on screen
+# after five seconds gets the key again.
+close_to() {
+    keys "$1" alt+F4
+    if ! wait_for 5 window_of_width "$2"; then
+        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' && keys "$1" alt+F4
+    fi
+    await "$2" "$3"
 }
 
 main_window_unmapped() {
@@ -318,8 +358,353 @@ refer_a_friend_past_every_limit() {
     stop "$CLIP_PID"
 }
 
+# --- the end of the session ----------------------------------------------------
+# start_session_manager: the test's session manager, its address in
+# SESSION_MANAGER for the programs started from now on.
+start_session_manager() {
+    rm -f "$WORK/sm-address"
+    "$SESSION_MANAGER_PROGRAM" "$WORK/sm-address" >"$WORK/sm.log" 2>&1 &
+    SM_PID=$!
+    STOP_PIDS+=("$SM_PID")
+    wait_for $TIMEOUT grep -q . "$WORK/sm-address" || fail "the session manager did not start"
+    export SESSION_MANAGER
+    SESSION_MANAGER=$(cat "$WORK/sm-address")
+}
+
+# log_out WHAT: the session manager ends the session; the program must have
+# closed its connection within a second of being told to die, and ended with
+# status 0.
+log_out() {
+    wait_for $TIMEOUT grep -q '^registered' "$WORK/sm.log" || fail "the program never registered with the session manager"
+    kill -USR1 "$SM_PID"
+    local status=0
+    wait "$SM_PID" || status=$?
+    [ "$status" -eq 0 ] || fail "the session did not end $1 (session manager: $(tr '\n' ' ' <"$WORK/sm.log"))"
+    local after
+    after=$(sed -n 's/^closed \([0-9]*\) ms after die$/\1/p' "$WORK/sm.log")
+    [ -n "$after" ] && [ "$after" -lt 1000 ] || fail "the program went $after ms after the session ended $1"
+    echo "   gone ${after} ms after the session manager's Die"
+    ended_with 0 "the session ended $1"
+}
+
+settings_file() { echo "$XDG_CONFIG_HOME/qv-orbalin/qv-orbalin.ini"; }
+
+# remember_date TEXT: the day the program last asked, as it writes it.
+remember_date() {
+    mkdir -p "$XDG_CONFIG_HOME/qv-orbalin"
+    printf '[Settings]\nDuration=%s\n' "$1" >"$(settings_file)"
+}
+
+remembered_date() { sed -n 's/^Duration=//p' "$(settings_file)" 2>/dev/null; }
+
+logout_during_the_update_question() {
+    step "a logout while the update question is open: the run ends at once, and nothing is remembered"
+    remember_date 2000-01-01
+    start_session_manager
+    start_program
+    wait_for $TIMEOUT box_window || fail "the update question did not appear"
+    log_out "during the update question"
+    [ "$(remembered_date)" = 2000-01-01 ] || fail "a date was remembered though nobody answered: $(remembered_date)"
+    [ ! -s "$URLS" ] || fail "a page was opened: $(cat "$URLS")"
+
+    step "the same logout in the main window"
+    remember_date "$(date +%F)"
+    start_session_manager
+    start_program
+    await $MAIN_W "the main window" >/dev/null
+    log_out "in the main window"
+    unset SESSION_MANAGER
+}
+
+# --- a clock that moves -------------------------------------------------------
+clock_moves_during_the_update_question() {
+    step "the clock moves a month on while the update question is open: it is asked once"
+    remember_date 2026-11-01
+    echo "@2026-12-10 10:00:00" >"$WORK/faketime"
+    # The time comes from the file at every reading; the monotonic clock Qt's
+    # timers run on is left alone.
+    export LD_PRELOAD=$FAKETIME_LIB FAKETIME_TIMESTAMP_FILE=$WORK/faketime FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1
+    start_program
+    unset LD_PRELOAD
+    wait_for $TIMEOUT box_window || fail "the update question did not appear"
+    echo "@2027-01-20 10:00:00" >"$WORK/faketime"
+    keys "$(box_window)" Return # Yes, the default
+    main=$(await $MAIN_W "the main window")
+    settle "$main"
+    ! box_window >/dev/null || fail "the update question came a second time"
+    [ "$(wc -l <"$URLS")" -eq 1 ] || fail "the download page was opened $(wc -l <"$URLS") times"
+    leave "$main"
+    [ "$(remembered_date)" = 2027-01-20 ] || fail "remembered $(remembered_date), not the day of the answer"
+
+    step "the next start the same day asks nothing"
+    export LD_PRELOAD=$FAKETIME_LIB
+    start_program
+    unset LD_PRELOAD
+    main=$(await $MAIN_W "the main window")
+    settle "$main"
+    ! box_window >/dev/null || fail "the update question came again"
+    leave "$main"
+    unset FAKETIME_TIMESTAMP_FILE FAKETIME_NO_CACHE FAKETIME_DONT_FAKE_MONOTONIC
+}
+
+# --- a mount namespace of the program's own -------------------------------------
+# in_namespace: how to run a command in a mount namespace of its own, where
+# what it mounts is gone with it; empty where no such namespace can be had.
+in_namespace() {
+    if unshare --mount --propagation private true 2>/dev/null; then
+        echo "unshare --mount --propagation private"
+    elif unshare --map-root-user --mount --propagation private true 2>/dev/null; then
+        echo "unshare --map-root-user --mount --propagation private"
+    fi
+}
+
+# start_in_namespace SETUP: the program, started after the shell commands
+# SETUP have run in its own mount namespace.
+start_in_namespace() {
+    local program
+    program=$(command -v "${app_command[0]}")
+    step "starting $program after: $1"
+    $(in_namespace) /bin/sh -ec "$1"'; exec "$@"' sh "$program" "${app_command[@]:1}" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# answer_no_and_leave: the update question must come; No, then the main
+# window closes, and so does the farewell window.
+answer_no_and_leave() {
+    wait_for $TIMEOUT box_window || fail "the update question did not appear"
+    keys "$(box_window)" Escape # No
+    leave "$(await $MAIN_W "the main window")"
+}
+
+# small_tmp FREE: the setup that mounts a tmpfs of 64 KiB with FREE bytes
+# left on TMPDIR.
+small_tmp() {
+    echo "mount -t tmpfs -o size=64k,mode=1777 tmpfs '$TMPDIR'; head -c $((65536 - $1)) /dev/zero >'$TMPDIR/fill' || true"
+}
+
+temporary_folder_nearly_full() {
+    [ -n "$(in_namespace)" ] || { step "skipped: no mount namespace can be had here"; return 0; }
+    step "4 KiB left in TMPDIR: the update question's answer is remembered"
+    mkdir -p "$WORK/tmp$CASE"
+    export TMPDIR=$WORK/tmp$CASE
+    remember_date 2000-01-01
+    start_in_namespace "$(small_tmp 4096)"
+    answer_no_and_leave
+    [ "$(remembered_date)" = "$(date +%F)" ] || fail "the answer was not remembered: $(remembered_date)"
+    start_in_namespace "$(small_tmp 4096)"
+    main=$(await $MAIN_W "the main window of the next start")
+    settle "$main"
+    ! box_window >/dev/null || fail "the update question came again"
+    leave "$main"
+    unset TMPDIR
+}
+
+temporary_folder_full() {
+    [ -n "$(in_namespace)" ] || { step "skipped: no mount namespace can be had here"; return 0; }
+    step "TMPDIR full: the update question is asked all the same"
+    mkdir -p "$WORK/tmp$CASE"
+    export TMPDIR=$WORK/tmp$CASE
+    remember_date 2000-01-01
+    start_in_namespace "$(small_tmp 0)"
+    answer_no_and_leave
+    [ "$(remembered_date)" = "$(date +%F)" ] || fail "the answer was not remembered: $(remembered_date)"
+    unset TMPDIR
+}
+
+# --- screens smaller than a window ----------------------------------------------
+# placed WINDOW SCALE WHAT: the window's frame, title bar included, lies
+# centred on the screen where it fits, and from the screen's top-left corner
+# where it does not.
+placed() {
+    local x y w h left right top bottom screen_w screen_h
+    read -r x y w h <<<"$(geometry "$1")"
+    IFS=', ' read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    read -r screen_w screen_h <<<"$(xwininfo -root | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }')"
+    local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+    echo "   $3: frame at $fx,$fy, $fw x $fh on $screen_w x $screen_h"
+    if [ "$fw" -le "$screen_w" ]; then
+        [ $((2 * fx + fw - screen_w)) -ge -$2 ] && [ $((2 * fx + fw - screen_w)) -le $2 ] ||
+            fail "$3 is not centred across the screen"
+    else
+        [ "$fx" -eq 0 ] || fail "$3 lies at x = $fx: its left edge is off the screen"
+    fi
+    if [ "$fh" -le "$screen_h" ]; then
+        [ $((2 * fy + fh - screen_h)) -ge -$2 ] && [ $((2 * fy + fh - screen_h)) -le $2 ] ||
+            fail "$3 is not centred down the screen"
+    else
+        [ "$fy" -eq 0 ] || fail "$3 lies at y = $fy: its title bar is off the screen"
+    fi
+}
+
+# windows_on_screen SCALE: the main, the result and the farewell window, each
+# placed on the current screen; the scale multiplies the designs' pixels.
+windows_on_screen() {
+    local s=$1 main result menu farewell
+    start_program
+    main=$(await $((MAIN_W * s)) "the main window")
+    settle "$main"
+    placed "$main" "$s" "the main window"
+    # Tick Indian and press Find My Good luck Symbol, at the design's points.
+    menu=$(($(menu_height "$main" $((MAIN_H * s))) / s))
+    click "$main" $((21 * s)) $(((menu + 136) * s))
+    click "$main" $((281 * s)) $(((menu + 304) * s))
+    result=$(await $((DISPLAY_W * s)) "the result window")
+    settle "$result"
+    placed "$result" "$s" "the result window"
+    farewell=$(close_to "$result" $((FAREWELL_W * s)) "the farewell window")
+    settle "$farewell"
+    placed "$farewell" "$s" "the farewell window"
+    keys "$farewell" alt+F4
+    ended_with 0 "closing the farewell window"
+}
+
+small_screen() {
+    step "a 640 x 480 screen: windows too large for it keep their title bar and left edge on it"
+    windows_on_screen 1
+}
+
+scaled_screen() {
+    step "1920 x 1080 at a scale of 3: windows too large for it keep their title bar and left edge on it"
+    export QT_SCALE_FACTOR=3
+    windows_on_screen 3
+    unset QT_SCALE_FACTOR
+}
+
+# --- a damaged Qt -----------------------------------------------------------------
+no_jpeg_plugin() {
+    [ -n "$(in_namespace)" ] || { step "skipped: no mount namespace can be had here"; return 0; }
+    step "Qt's JPEG plugin cannot be loaded: the program says so once, and goes on"
+    local plugin
+    plugin=$(ls /usr/lib/*/qt6/plugins/imageformats/libqjpeg.so | head -n 1)
+    start_in_namespace "mount --bind /dev/null '$plugin'"
+    main=$(await $MAIN_W "the main window")
+    result=$(draw "$main")
+    click "$result" 458 $(($(menu_height "$result" $DISPLAY_H) + 431)) # Back
+    # Indian is still ticked: Find My Good luck Symbol draws again.
+    main=$(await $MAIN_W "the main window after Back")
+    click "$main" 281 $(($(menu_height "$main" $MAIN_H) + 304))
+    result=$(await $DISPLAY_W "the result window of the second draw")
+    leave "$result"
+    local said
+    said=$(grep -c 'JPEG' "$WORK/app.log" || true)
+    [ "$said" -eq 1 ] || fail "the program said $said times what is missing: $(cat "$WORK/app.log")"
+    grep 'JPEG' "$WORK/app.log" | sed 's/^/   stderr: /'
+}
+
+# --- a hung accessibility bus ------------------------------------------------------
+# A screen reader's listener (libatspi, from the system's Python): it registers
+# for the events a screen reader follows, so that the program sends them, and
+# writes down how many it has heard.
+LISTENER='
+import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib
+heard = 0
+def count(event):
+    global heard
+    heard += 1
+listener = Atspi.EventListener.new(count)
+for kind in ("object:state-changed", "object:children-changed", "object:property-change", "focus:", "window:"):
+    listener.register(kind)
+def note():
+    with open(sys.argv[1], "w") as out:
+        out.write("%d\n" % heard)
+    return True
+GLib.timeout_add(100, note)
+Atspi.event_main()
+'
+
+# start_accessibility: a session bus of the test's own, the accessibility bus
+# beside it with a screen reader's request for it, and the listener; the bus
+# daemon's process id in A11Y_DAEMON.
+start_accessibility() {
+    "dbus-daemon" --session --nofork --print-address=3 3>"$WORK/session-bus" >"$WORK/session-bus.log" 2>&1 &
+    STOP_PIDS+=("$!")
+    wait_for $TIMEOUT grep -q . "$WORK/session-bus" || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
+    local launcher=$!
+    STOP_PIDS+=("$launcher")
+    wait_for $TIMEOUT gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null
+    A11Y_DAEMON=$(pgrep -P "$launcher" -x dbus-daemon | head -n 1)
+    [ -n "$A11Y_DAEMON" ] || fail "the accessibility bus has no daemon of its own"
+    /usr/bin/python3 -c "$LISTENER" "$WORK/heard" >"$WORK/listener.log" 2>&1 &
+    STOP_PIDS+=("$!")
+    wait_for $TIMEOUT grep -q . "$WORK/heard" || fail "the listener did not start"
+}
+
+heard() { cat "$WORK/heard"; }
+
+rss_kib() {
+    local kib
+    kib=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$APP_PID/status")
+    [ -n "$kib" ] || fail "no resident memory read for the program"
+    echo "$kib"
+}
+
+# when_active WINDOW KEY...: the keys, once the window is the active one.
+when_active() {
+    local target=$1
+    shift
+    wait_for $TIMEOUT eval '[ "$(xdotool getactivewindow)" = "$target" ]' || fail "window $target never became active"
+    xdotool key --clearmodifiers "$@"
+}
+
+# cycles COUNT: draws and goes back COUNT times by keyboard, the focus on Find
+# My Good luck Symbol in the main window.
+cycles() {
+    local main result
+    for _ in $(seq "$1"); do
+        main=$(await $MAIN_W "the main window")
+        when_active "$main" Return
+        result=$(await $DISPLAY_W "the result window")
+        when_active "$result" alt+b
+    done
+}
+
+accessibility_bus_hangs() {
+    step "the accessibility bus hangs with a listener registered: memory stays bounded over draws and Backs"
+    start_accessibility
+    start_program
+    main=$(await $MAIN_W "the main window")
+    wait_for $TIMEOUT eval '[ "$(heard)" -gt 0 ]' || fail "the listener heard nothing of the program"
+    result=$(draw "$main") # Indian ticked, the focus on Find My Good luck Symbol
+    when_active "$result" alt+b
+    cycles 5
+    local alive
+    alive=$(rss_kib)
+    echo "   $(heard) events heard; $alive KiB resident with the bus alive"
+    kill -STOP "$A11Y_DAEMON"
+    cycles 10
+    local before after
+    before=$(rss_kib)
+    cycles 40
+    after=$(rss_kib)
+    kill -CONT "$A11Y_DAEMON"
+    echo "   bus stopped: $before KiB resident after 10 draws, $after KiB after 40 more"
+    if ldd "$(command -v "${app_command[0]}")" | grep -q libasan; then
+        echo "   not measured: the address sanitizer holds on to freed memory; the release build measures"
+    else
+        [ $((after - before)) -lt 4096 ] || fail "40 draws with the bus stopped took $((after - before)) KiB more"
+    fi
+    leave "$(await $MAIN_W "the main window")"
+    unset DBUS_SESSION_BUS_ADDRESS
+}
+
 for case in "${CASES[@]}"; do
     fresh_session
+    : >"$WORK/app.log"
+    case "$case" in
+    small_screen) SCREEN=640x480x24 ;;
+    scaled_screen) SCREEN=1920x1080x24 ;;
+    *) SCREEN=1280x1024x24 ;;
+    esac
     start_x >/dev/null
     "$case"
     stop_x
