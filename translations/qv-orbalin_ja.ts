@@ -37,6 +37,11 @@
         <extracomment>What a screen reader adds to a tradition&apos;s button on the result window: %1 is the symbol&apos;s name, %2 its description.</extracomment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>%1 (the picture could not be shown)</source>
+        <comment>What a screen reader calls a drawn symbol&apos;s picture when it cannot be shown; %1 is the symbol&apos;s name.</comment>
+        <translation>%1（画像を表示できません）</translation>
+    </message>
 </context>
 <context>
     <name>ArabianSymbols</name>

@@ -8,6 +8,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,8 +25,8 @@ constexpr int kCyan = 0x00FFFF;
 
 constexpr Control tradeButton(int i, const char *name, UiText caption)
 {
-    return {name, Kind::WrapButton, "Frame3", {120, 600 + 600 * i, 2535, 495}, caption, kNoColour, kButtonFace, kBold,
-            12 - i, Disabled};
+    return {name,  Kind::WrapButton, "Frame3", {120, 600 + 600 * i, 2535, 495}, caption, kNoColour, kButtonFace,
+            kBold, 12 - i,           Disabled};
 }
 
 // The seven tradition panels lie exactly on top of each other; each holds the
@@ -34,14 +35,8 @@ constexpr Control tradeButton(int i, const char *name, UiText caption)
 // description labels are placeholders that never show.
 constexpr Rect kPanelRect{2760, 600, 6135, 5415};
 constexpr Rect kPictureRect{2160, 360, 1575, 1575};
-constexpr Rect nameRect(int left)
-{
-    return {left, 2040, 1000, 195};
-}
-constexpr Rect descriptionRect(int height)
-{
-    return {120, 2640, 5895, height};
-}
+constexpr Rect nameRect(int left) { return {left, 2040, 1000, 195}; }
+constexpr Rect descriptionRect(int height) { return {120, 2640, 5895, height}; }
 //: Stands in a panel's name label until a draw puts a symbol's name there; never on view.
 constexpr UiText kName = QVO_TEXT("ResultWindow", "Name");
 //: Stands in a panel's description label until a draw puts a description there; never on view.
@@ -61,13 +56,43 @@ constexpr Control kDesign[] = {
     tradeButton(5, "cmdGoodLuck(5)", QVO_TEXT("Traditions", "Arabian Good Luck Symbols")),
     tradeButton(6, "cmdGoodLuck(6)", QVO_TEXT("Traditions", "Native American Good Luck Symbols")),
     {"Frame5", Kind::Frame, nullptr, {0, 6000, 8895, 855}, "", kNoColour, kWhite},
-    {"cmdOK", Kind::Button, "Frame5", {6240, 240, 1260, 465}, QVO_TEXT("ResultWindow", "&Back"), kNoColour,
-     kButtonFace, kBold, 3},
-    {"cmdExit", Kind::Button, "Frame5", {7560, 240, 1260, 465}, QVO_TEXT("ResultWindow", "&Exit"), kNoColour,
-     kButtonFace, kBold, 4},
-    {"lblFullBrand", Kind::LinkLabel, "Frame5", {120, 160, 6105, 615}, kFullBrandText, kDarkPurple, kWhite, kLink,
-     kNoTab, Centred | WordWrap | Opaque},
-    {"lblCobrand", Kind::LinkLabel, "Frame5", {120, 160, 6105, 615}, kCobrandText, kDarkPurple, kWhite, kLink, kNoTab,
+    {"cmdOK",
+     Kind::Button,
+     "Frame5",
+     {6240, 240, 1260, 465},
+     QVO_TEXT("ResultWindow", "&Back"),
+     kNoColour,
+     kButtonFace,
+     kBold,
+     3},
+    {"cmdExit",
+     Kind::Button,
+     "Frame5",
+     {7560, 240, 1260, 465},
+     QVO_TEXT("ResultWindow", "&Exit"),
+     kNoColour,
+     kButtonFace,
+     kBold,
+     4},
+    {"lblFullBrand",
+     Kind::LinkLabel,
+     "Frame5",
+     {120, 160, 6105, 615},
+     kFullBrandText,
+     kDarkPurple,
+     kWhite,
+     kLink,
+     kNoTab,
+     Centred | WordWrap | Opaque},
+    {"lblCobrand",
+     Kind::LinkLabel,
+     "Frame5",
+     {120, 160, 6105, 615},
+     kCobrandText,
+     kDarkPurple,
+     kWhite,
+     kLink,
+     kNoTab,
      Centred | WordWrap | Opaque},
     {"fraIndian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Indian Good Luck Symbols"), kWhite, kPurple,
      kBold},
@@ -75,45 +100,43 @@ constexpr Control kDesign[] = {
     {"lblIndianName", Kind::Label, "fraIndian", nameRect(2220), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
     {"lblIndianDesc", Kind::Label, "fraIndian", descriptionRect(2175), kDescription, kWhite, kNoColour, kBold, kNoTab,
      kDescriptionFlags},
-    {"fraChinese", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Chinese Good Luck Symbols"),
-     kWhite, kPurple, kBold},
+    {"fraChinese", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Chinese Good Luck Symbols"), kWhite,
+     kPurple, kBold},
     {"picChinese", Kind::Picture, "fraChinese", kPictureRect},
     {"lblChineseName", Kind::Label, "fraChinese", nameRect(2160), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblChineseDesc", Kind::Label, "fraChinese", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraJapanese", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Japanese Good Luck Symbols"),
-     kWhite, kPurple, kBold},
+    {"lblChineseDesc", Kind::Label, "fraChinese", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold, kNoTab,
+     kDescriptionFlags},
+    {"fraJapanese", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Japanese Good Luck Symbols"), kWhite,
+     kPurple, kBold},
     {"picJapanese", Kind::Picture, "fraJapanese", kPictureRect},
-    {"lblJapaneseName", Kind::Label, "fraJapanese", nameRect(2130), kName, kCyan, kNoColour, kBold, kNoTab,
-     kNameFlags},
+    {"lblJapaneseName", Kind::Label, "fraJapanese", nameRect(2130), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
     {"lblJapaneseDesc", Kind::Label, "fraJapanese", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold,
      kNoTab, kDescriptionFlags},
-    {"fraEgyptian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Egyptian Good Luck Symbols"),
-     kWhite, kPurple, kBold},
+    {"fraEgyptian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Egyptian Good Luck Symbols"), kWhite,
+     kPurple, kBold},
     {"picEgyptian", Kind::Picture, "fraEgyptian", kPictureRect},
-    {"lblEgyptianName", Kind::Label, "fraEgyptian", nameRect(2085), kName, kCyan, kNoColour, kBold, kNoTab,
-     kNameFlags},
+    {"lblEgyptianName", Kind::Label, "fraEgyptian", nameRect(2085), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
     {"lblEgyptianDesc", Kind::Label, "fraEgyptian", descriptionRect(2295), kDescription, kWhite, kNoColour, kBold,
      kNoTab, kDescriptionFlags},
-    {"fraEnglish", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "English Good Luck Symbols"),
-     kWhite, kPurple, kBold},
+    {"fraEnglish", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "English Good Luck Symbols"), kWhite,
+     kPurple, kBold},
     {"picEnglish", Kind::Picture, "fraEnglish", kPictureRect},
     {"lblEnglishName", Kind::Label, "fraEnglish", nameRect(2190), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblEnglishDesc", Kind::Label, "fraEnglish", descriptionRect(2415), kDescription, kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
-    {"fraArabian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Arabian Good Luck Symbols"),
-     kWhite, kPurple, kBold},
+    {"lblEnglishDesc", Kind::Label, "fraEnglish", descriptionRect(2415), kDescription, kWhite, kNoColour, kBold, kNoTab,
+     kDescriptionFlags},
+    {"fraArabian", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Arabian Good Luck Symbols"), kWhite,
+     kPurple, kBold},
     {"picArabian", Kind::Picture, "fraArabian", kPictureRect},
     {"lblArabianName", Kind::Label, "fraArabian", nameRect(2160), kName, kCyan, kNoColour, kBold, kNoTab, kNameFlags},
-    {"lblArabianDesc", Kind::Label, "fraArabian", descriptionRect(2175), kDescription, kWhite, kNoColour, kBold,
-     kNoTab, kDescriptionFlags},
+    {"lblArabianDesc", Kind::Label, "fraArabian", descriptionRect(2175), kDescription, kWhite, kNoColour, kBold, kNoTab,
+     kDescriptionFlags},
     {"fraNativeAmerican", Kind::Frame, nullptr, kPanelRect, QVO_TEXT("Traditions", "Native American Good Luck Symbols"),
      kWhite, kPurple, kBold},
     {"picNativeAmerican", Kind::Picture, "fraNativeAmerican", kPictureRect},
-    {"lblNativeAmericanName", Kind::Label, "fraNativeAmerican", nameRect(1770), kName, kCyan, kNoColour, kBold,
-     kNoTab, kNameFlags},
-    {"lblNativeAmericanDesc", Kind::Label, "fraNativeAmerican", descriptionRect(2055), kDescription, kWhite,
-     kNoColour, kBold, kNoTab, kDescriptionFlags},
+    {"lblNativeAmericanName", Kind::Label, "fraNativeAmerican", nameRect(1770), kName, kCyan, kNoColour, kBold, kNoTab,
+     kNameFlags},
+    {"lblNativeAmericanDesc", Kind::Label, "fraNativeAmerican", descriptionRect(2055), kDescription, kWhite, kNoColour,
+     kBold, kNoTab, kDescriptionFlags},
 };
 
 // The controls of each tradition's panel, in tradition order.
@@ -150,15 +173,9 @@ constexpr MenuEntry kMenu[] = {
 
 } // namespace
 
-std::span<const Control> frmDisplay::designTable()
-{
-    return kDesign;
-}
+std::span<const Control> frmDisplay::designTable() { return kDesign; }
 
-std::span<const MenuEntry> frmDisplay::menuTable()
-{
-    return kMenu;
-}
+std::span<const MenuEntry> frmDisplay::menuTable() { return kMenu; }
 
 frmDisplay::frmDisplay(App &app)
     : WorkingWindow(app, {QSize(8880, 6840), true, true}, kDesign, kMenu)
@@ -229,7 +246,12 @@ void frmDisplay::namePicture(SymbolType type)
     const QString name = panel.name->text();
     panel.picture->setAccessibleName(name.isEmpty() || !panel.picture->pixmap().isNull()
                                          ? name
-                                         : tr("%1 (the picture could not be shown)").arg(name));
+                                         : QCoreApplication::translate("Accessibility",
+                                                                       "%1 (the picture could not be shown)",
+                                                                       "What a screen reader calls a drawn symbol's "
+                                                                       "picture when it cannot be shown; %1 is the "
+                                                                       "symbol's name.")
+                                               .arg(name));
 }
 
 bool frmDisplay::eventFilter(QObject *watched, QEvent *event)
@@ -283,15 +305,9 @@ void frmDisplay::cmdOK_Click()
     frmFarewell::Hide(app);
 }
 
-void frmDisplay::cmdExit_Click()
-{
-    m_app.forms().unload(this);
-}
+void frmDisplay::cmdExit_Click() { m_app.forms().unload(this); }
 
-void frmDisplay::mnuFileBack_Click()
-{
-    cmdOK_Click();
-}
+void frmDisplay::mnuFileBack_Click() { cmdOK_Click(); }
 
 void frmDisplay::reject()
 {
@@ -299,7 +315,4 @@ void frmDisplay::reject()
     cmdExit_Click();
 }
 
-void frmDisplay::closeBox()
-{
-    cmdExit_Click();
-}
+void frmDisplay::closeBox() { cmdExit_Click(); }

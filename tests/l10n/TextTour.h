@@ -199,6 +199,11 @@ inline QList<Seen> tour()
     visitWindow(seen, display, QStringLiteral("result window"), frmDisplay::designTable());
     main->cmdNext_Click();
     visitWindow(seen, display, QStringLiteral("result window"), frmDisplay::designTable());
+    // A picture that cannot be shown (Qt's JPEG plugin missing): its box's
+    // name says so.
+    const frmDisplay::Panel &panel = display->panel(SymbolType::Indian);
+    display->showSymbol(SymbolType::Indian, {panel.name->text(), QPixmap(), panel.description->text()});
+    visit(seen, panel.picture, QStringLiteral("result window"), sizeOf(panel.picture));
 
     {
         const std::unique_ptr<frmAbout> about(new frmAbout(run.app));
