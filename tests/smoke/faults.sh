@@ -688,7 +688,7 @@ accessibility_bus_hangs() {
     after=$(rss_kib)
     kill -CONT "$A11Y_DAEMON"
     echo "   bus stopped: $before KiB resident after 10 draws, $after KiB after 40 more"
-    if ldd "$(command -v "${app_command[0]}")" | grep -q libasan; then
+    if ldd "$(command -v "${app_command[0]}")" | grep libasan >/dev/null; then
         echo "   not measured: the address sanitizer holds on to freed memory; the release build measures"
     else
         [ $((after - before)) -lt 4096 ] || fail "40 draws with the bus stopped took $((after - before)) KiB more"

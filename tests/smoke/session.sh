@@ -202,7 +202,10 @@ need_schemes() {
 APP_LOG_FROM=1
 gtk3_as_asked() {
     case "$SCHEME" in gnome-dark | hc-dark) ;; *) return 0 ;; esac
-    tail -n "+$APP_LOG_FROM" "$WORK/app.log" | grep -q 'Successfully created platform theme "gtk3"' ||
+    # Read in one process: grep -q ending at the first match while tail still
+    # writes a long log would fail the pipe under pipefail.
+    awk -v from="$APP_LOG_FROM" 'NR >= from && /Successfully created platform theme "gtk3"/ { found = 1 }
+        END { exit !found }' "$WORK/app.log" ||
         fail "$SCHEME: Qt did not load its GTK 3 platform theme"
     echo "   Qt loaded its GTK 3 platform theme"
 }
