@@ -15,7 +15,10 @@ Q_DECLARE_METATYPE(SymbolType)
 
 namespace {
 
-QString text(SymbolType type, int position) { return QString::fromLatin1(descriptionTexts(type)[position - 1]); }
+QString text(SymbolType type, int position)
+{
+    return QString::fromLatin1(descriptionTexts(type)[static_cast<std::size_t>(position - 1)]);
+}
 
 QString nameOf(SymbolType type, int position) { return ImageList(type).key(position); }
 
@@ -191,7 +194,7 @@ void TestCatalog::descriptionRules()
     int withoutFullStop = 0;
     for (SymbolType type : kAllSymbolTypes) {
         for (int k = 1; k <= symbolCount(type); ++k) {
-            const QByteArray bytes(descriptionTexts(type)[k - 1]);
+            const QByteArray bytes = text(type, k).toLatin1();
             const QString where = nameOf(type, k);
             QVERIFY2(bytes.size() >= (shortOnes.contains(where) ? 30 : 100) && bytes.size() <= 493, qPrintable(where));
             for (char c : bytes)

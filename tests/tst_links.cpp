@@ -94,7 +94,7 @@ void TestLinks::workingWindowCommands_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
 
-    for (const QString window : {QStringLiteral("frmMain"), QStringLiteral("frmDisplay")}) {
+    for (const QString &window : {QStringLiteral("frmMain"), QStringLiteral("frmDisplay")}) {
         const auto row = [&](const char *control, const char *key) {
             QTest::addRow("%s %s", qPrintable(window), control) << window << QString::fromLatin1(control) << page(key);
         };

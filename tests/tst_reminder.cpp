@@ -380,7 +380,7 @@ void TestReminder::storeAtPath()
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
-        std::memcpy(address.sun_path, name.constData(), name.size());
+        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
         ::close(fd);
         break;

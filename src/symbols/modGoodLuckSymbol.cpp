@@ -5,7 +5,7 @@
 modGoodLuckSymbol::modGoodLuckSymbol()
 {
     for (SymbolType type : kAllSymbolTypes)
-        m_tables[indexOf(type)]->resize(symbolCount(type) + 1);
+        m_tables[type]->resize(symbolCount(type) + 1);
 }
 
 modGoodLuckSymbol::FillOperation modGoodLuckSymbol::fillOperation(SymbolType type)
@@ -24,7 +24,7 @@ void modGoodLuckSymbol::fillTable(QList<QString> &table, SymbolType type)
     // Slots 1 to N in ascending order; slot 0 stays as it is.
     const auto texts = descriptionTexts(type);
     for (qsizetype position = 1; position < table.size(); ++position)
-        table[position] = QString::fromLatin1(texts[position - 1]);
+        table[position] = QString::fromLatin1(texts[static_cast<std::size_t>(position - 1)]);
 }
 
 void modGoodLuckSymbol::FillIndianDesc()

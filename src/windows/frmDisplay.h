@@ -3,8 +3,6 @@
 #include "WorkingWindow.h"
 #include "symbols/SymbolCatalog.h"
 
-#include <array>
-
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,10 +29,10 @@ public:
     void cmdExit_Click();
     void mnuFileBack_Click();
 
-    QPushButton *cmdGoodLuck(int index) const { return m_cmdGoodLuck[index]; }
+    QPushButton *cmdGoodLuck(int index) const { return m_cmdGoodLuck[symbolTypeAt(index)]; }
     QPushButton *cmdOK() const { return m_cmdOK; }
     QPushButton *cmdExit() const { return m_cmdExit; }
-    const Panel &panel(SymbolType type) const { return m_panels[indexOf(type)]; }
+    const Panel &panel(SymbolType type) const { return m_panels[type]; }
 
     // Puts a drawn symbol into its tradition's panel.
     void showSymbol(SymbolType type, const SymbolEntry &entry);
@@ -54,8 +52,8 @@ protected:
 private:
     void describeFrontPanel();
 
-    std::array<QPushButton *, kSymbolTypeCount> m_cmdGoodLuck{};
-    std::array<Panel, kSymbolTypeCount> m_panels{};
+    PerSymbolType<QPushButton *> m_cmdGoodLuck{};
+    PerSymbolType<Panel> m_panels{};
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdExit = nullptr;
 };

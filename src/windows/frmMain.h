@@ -3,8 +3,6 @@
 #include "WorkingWindow.h"
 #include "symbols/ImageList.h"
 
-#include <array>
-
 class QCheckBox;
 class QPushButton;
 class QLabel;
@@ -26,7 +24,7 @@ public:
 
     void mnuNext_Click();
 
-    QCheckBox *chkGoodLuck(int index) const { return m_chkGoodLuck[index]; }
+    QCheckBox *chkGoodLuck(int index) const { return m_chkGoodLuck[symbolTypeAt(index)]; }
     QPushButton *cmdNext() const { return m_cmdNext; }
     LinkLabel *Label61() const { return m_label61; }
     LinkLabel *lblCobrand() const { return m_lblCobrand; }
@@ -55,7 +53,7 @@ private:
     LinkLabel *m_lblCobrand = nullptr;
     LinkLabel *m_lblFullBrand = nullptr;
     // The seven lists above, in tradition order.
-    const std::array<const ImageList *, kSymbolTypeCount> m_imageLists{
+    const PerSymbolType<const ImageList *> m_imageLists{
         &IMGIndian, &IMGChinese, &IMGJapanese, &IMGEgyptian, &IMGEnglish, &IMGArabian, &IMGNativeAmerican,
     };
 };
