@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "LinkLabel.h"
+#include "Version.h"
 #include "app/App.h"
 #include "links/SiteAddress.h"
 
@@ -25,7 +26,7 @@ constexpr Control kDesign[] = {
     {"lblCobrand", Kind::LinkLabel, nullptr, {3360, 3240, 2610, 195}, "Click here for more details", kWhite, kNoColour,
      kLink, 4, AutoSize},
     {"Line2", Kind::Line, nullptr, {0, 3480, 6150, 15}, "", kWhite},
-    {"Label2", Kind::Label, nullptr, {780, 240, 3810, 240}, "QV Orbalin v1.15", kWhite, kNoColour, kTitleFont, 3,
+    {"Label2", Kind::Label, nullptr, {780, 240, 3810, 240}, QVO_WINDOW_TITLE, kWhite, kNoColour, kTitleFont, 3,
      AutoSize},
     {"Label1", Kind::Label, nullptr, {240, 960, 5595, 855},
      "QV Orbalin generates a good luck symbol for your everyday. They are supposed to be your belief and perception "
