@@ -14,5 +14,5 @@ QString ProductBaseAddress()
 
 QString PageUrl(const QString &pageKey)
 {
-    return SiteAddress() + QStringLiteral("/orbalpath/ssd.php?page=") + pageKey;
+    return ProductBaseAddress() + QStringLiteral("ssd.php?page=") + pageKey;
 }

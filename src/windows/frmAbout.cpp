@@ -36,11 +36,6 @@ constexpr Control kDesign[] = {
 
 } // namespace
 
-std::span<const Control> frmAbout::designTable()
-{
-    return kDesign;
-}
-
 frmAbout::frmAbout(App &app)
     : FormWindow(app, {QSize(6015, 4095), false, false, kPurple}, kDesign)
 {

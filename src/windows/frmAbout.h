@@ -18,8 +18,6 @@ public:
 
     QPushButton *cmdOK() const { return m_cmdOK; }
 
-    static std::span<const design::Control> designTable();
-
 protected:
     void reject() override;
 

@@ -138,16 +138,6 @@ constexpr MenuEntry kMenu[] = {
 
 } // namespace
 
-std::span<const Control> frmDisplay::designTable()
-{
-    return kDesign;
-}
-
-std::span<const MenuEntry> frmDisplay::menuTable()
-{
-    return kMenu;
-}
-
 frmDisplay::frmDisplay(App &app)
     : WorkingWindow(app, {QSize(8880, 6840), true, true}, kDesign, kMenu)
 {

@@ -41,9 +41,6 @@ public:
     void setPicture(SymbolType type, const QPixmap &picture);
     void setSymbolName(SymbolType type, const QString &name);
 
-    static std::span<const design::Control> designTable();
-    static std::span<const design::MenuEntry> menuTable();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;

@@ -3,7 +3,6 @@
 #include "LinkLabel.h"
 #include "TextLimit.h"
 #include "app/App.h"
-#include "frmLauncher.h"
 #include "links/SiteAddress.h"
 #include "platform/Desktop.h"
 
@@ -73,11 +72,6 @@ bool isFocusMoveInsideWindow(const QEvent *event)
 }
 
 } // namespace
-
-std::span<const Control> frmFarewell::designTable()
-{
-    return kDesign;
-}
 
 QStringList frmFarewell::supportingTexts()
 {
@@ -191,8 +185,7 @@ void frmFarewell::Form_Load()
     m_lblFarewellCaption->setText(kWindowTitle);
     m_lblFarewellCaption->adjustSize();
 
-    const frmLauncher *launcher = m_app.forms().launcherIfLoaded();
-    const QIcon icon = launcher ? launcher->IMGIcon().value(0) : applicationIcon();
+    const QIcon icon = applicationIcon();
     setWindowIcon(icon);
     // The box keeps its designed size; the icon sits in its top-left corner,
     // drawn for the screen's scale.

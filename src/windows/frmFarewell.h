@@ -50,8 +50,6 @@ public:
     // The four texts asking the user's support; the load step shows one.
     static QStringList supportingTexts();
 
-    static std::span<const design::Control> designTable();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -59,16 +59,6 @@ constexpr MenuEntry kMenu[] = {
 
 } // namespace
 
-std::span<const Control> frmMain::designTable()
-{
-    return kDesign;
-}
-
-std::span<const MenuEntry> frmMain::menuTable()
-{
-    return kMenu;
-}
-
 frmMain::frmMain(App &app)
     : WorkingWindow(app, {QSize(8445, 5685), true, true}, kDesign, kMenu)
 {

@@ -40,14 +40,10 @@ public:
     const ImageList IMGArabian{SymbolType::Arabian};
     const ImageList IMGNativeAmerican{SymbolType::NativeAmerican};
 
-    const ImageList &imageList(SymbolType type) const { return *m_imageLists[indexOf(type)]; }
-
-    // The design of the window, for those who lay it out or check it.
-    static std::span<const design::Control> designTable();
-    static std::span<const design::MenuEntry> menuTable();
+    const ImageList &imageList(SymbolType type) const { return *m_imageLists[type]; }
 
 private:
-    std::array<QCheckBox *, kSymbolTypeCount> m_chkGoodLuck{};
+    PerSymbolType<QCheckBox *> m_chkGoodLuck{};
     QPushButton *m_cmdNext = nullptr;
     LinkLabel *m_label61 = nullptr;
     LinkLabel *m_lblCobrand = nullptr;
