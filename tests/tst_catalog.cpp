@@ -215,8 +215,8 @@ void TestCatalog::ownTextsInTheThirdPerson()
 {
     // The paragraphs we wrote speak of the symbol, never to the reader; only the texts kept word
     // for word may do so, and some of them do.
-    const QRegularExpression person(QStringLiteral("\\b(you|your|yours|yourself|yourselves)\\b"),
-                                    QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression person(QStringLiteral("\\b(you|your|yours|yourself|yourselves)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
     int quotedThatDo = 0;
     for (SymbolType type : kAllSymbolTypes) {
         for (int k = 1; k <= symbolCount(type); ++k) {
@@ -312,9 +312,9 @@ void TestCatalog::variedShapes()
     // Our own paragraphs should not all be cut from one pattern: few open on "The X, a gloss,
     // is ...", few close on good luck or good fortune, and feng shui is not the answer to every
     // Chinese symbol.
-    const QRegularExpression glossOpening(
+    static const QRegularExpression glossOpening(
         QStringLiteral("^(The |A |An )?[\\w' -]+, [^.]*?, (is|are|was|were|has|stands|makes)\\b"));
-    const QRegularExpression luckyEnding(QStringLiteral("good (fortune|luck)\\.?\\s*$"));
+    static const QRegularExpression luckyEnding(QStringLiteral("good (fortune|luck)\\.?\\s*$"));
     QStringList openings, endings, fengShui;
     for (SymbolType type : kAllSymbolTypes) {
         for (int k = 1; k <= symbolCount(type); ++k) {

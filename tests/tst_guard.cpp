@@ -220,7 +220,7 @@ private:
         }
         if (m_unprivileged) {
             QCOMPARE(::lchown(QFile::encodeName(runtime()).constData(), kUnprivileged, kUnprivileged), 0);
-            if (QFileInfo(lockPath()).exists())
+            if (QFileInfo::exists(lockPath()))
                 QCOMPARE(::lchown(path.constData(), kUnprivileged, kUnprivileged), 0);
         }
     }

@@ -25,9 +25,15 @@
 
 namespace {
 
-const QString kQuestion =
-    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
-const QString kDownload = QStringLiteral("https://www.velmoraware.example/orbalpath/ssd.php?page=download-web-page");
+QString updateQuestion()
+{
+    return QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+}
+
+QString downloadPage()
+{
+    return QStringLiteral("https://www.velmoraware.example/orbalpath/ssd.php?page=download-web-page");
+}
 
 QString stored(TestRun &run)
 {
@@ -233,13 +239,13 @@ void TestReminder::reminder()
     QCOMPARE(run.desktop.messages.size(), asks ? 1 : 0);
     if (asks) {
         const FakeDesktop::Message &question = run.desktop.messages.first();
-        QCOMPARE(question.text, kQuestion);
+        QCOMPARE(question.text, updateQuestion());
         QCOMPARE(question.icon, Desktop::Icon::Information);
         QCOMPARE(question.buttons, Desktop::Buttons::YesNo);
         QCOMPARE(question.caption, QStringLiteral("QV Orbalin"));
     }
     QCOMPARE(stored(run), after);
-    QCOMPARE(run.desktop.urls, opensPage ? QStringList{kDownload} : QStringList{});
+    QCOMPARE(run.desktop.urls, opensPage ? QStringList{downloadPage()} : QStringList{});
 
     // Whatever happened, a second check straight after asks nothing more.
     run.app.help().CheckUpdateReminder();

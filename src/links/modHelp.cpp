@@ -6,8 +6,10 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
-const QString kDurationKey = QStringLiteral("Duration");
+// Where the day of the last question is kept.
+QString section() { return QStringLiteral("Settings"); }
+
+QString durationKey() { return QStringLiteral("Duration"); }
 
 // The remembered day is written as yyyy-MM-dd: the same text reads back as
 // the same day whatever the user's locale or century.
@@ -67,10 +69,10 @@ void modHelp::OpenVelmorawarePage()
 void modHelp::CheckUpdateReminder()
 {
     const QDate today = m_desktop.today();
-    const QDate stored = QDate::fromString(m_settings.value(kSection, kDurationKey), Qt::ISODate);
+    const QDate stored = QDate::fromString(m_settings.value(section(), durationKey()), Qt::ISODate);
     if (!stored.isValid()) {
         // First run, or a value we cannot read back: start counting from today.
-        m_settings.setValue(kSection, kDurationKey, dateText(today));
+        m_settings.setValue(section(), durationKey(), dateText(today));
         return;
     }
     const qint64 difference = today.daysTo(stored);
@@ -80,7 +82,7 @@ void modHelp::CheckUpdateReminder()
     const Desktop::Answer answer = m_desktop.messageBox(
         QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
         Desktop::Icon::Information, Desktop::Buttons::YesNo, kAppTitle);
-    m_settings.setValue(kSection, kDurationKey, dateText(today));
+    m_settings.setValue(section(), durationKey(), dateText(today));
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
 }
