@@ -5,6 +5,7 @@
 #include "app/Form.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 #include <span>
 
@@ -59,7 +60,9 @@ private:
     QPoint m_centredAt;
 };
 
-// The application icon every window carries, and what it shows, for those
-// who cannot see it.
+// The application icon every window carries, the same drawn size x size
+// device-independent pixels large, and what it shows, for those who cannot
+// see it.
 QIcon applicationIcon();
+QPixmap applicationIconPicture(int size, qreal devicePixelRatio);
 inline const QString kApplicationIconName = QStringLiteral("QV Orbalin icon: a white thumbs-up on a green square");

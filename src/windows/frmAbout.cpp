@@ -45,7 +45,7 @@ frmAbout::frmAbout(App &app)
     auto *picIcon = controls().get<QLabel>(QStringLiteral("picIcon"));
     // Drawn for the screen's scale: at twice the scale the 64 x 64 picture,
     // not the small one blown up.
-    const QPixmap icon = applicationIcon().pixmap(QSize(32, 32), picIcon->devicePixelRatioF());
+    const QPixmap icon = applicationIconPicture(32, picIcon->devicePixelRatioF());
     picIcon->setPixmap(icon);
     // The box keeps a one-pixel border around the picture.
     picIcon->resize(icon.deviceIndependentSize().toSize() + QSize(2, 2));

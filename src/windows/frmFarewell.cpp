@@ -185,11 +185,10 @@ void frmFarewell::Form_Load()
     m_lblFarewellCaption->setText(kWindowTitle);
     m_lblFarewellCaption->adjustSize();
 
-    const QIcon icon = applicationIcon();
-    setWindowIcon(icon);
+    setWindowIcon(applicationIcon());
     // The box keeps its designed size; the icon sits in its top-left corner,
     // drawn for the screen's scale.
-    m_picFarewellIcon->setPixmap(icon.pixmap(QSize(32, 32), m_picFarewellIcon->devicePixelRatioF()));
+    m_picFarewellIcon->setPixmap(applicationIconPicture(32, m_picFarewellIcon->devicePixelRatioF()));
     m_picFarewellIcon->setAccessibleName(kApplicationIconName);
 
     Desktop &desktop = m_app.desktop();
