@@ -43,6 +43,7 @@ endif()
 # No folder of this machine in the binary (__FILE__, debug information):
 # the same sources give the same bytes wherever they and the build folder
 # lie. Of two maps that match, GCC takes the one given last, so the build
-# folder, which may lie inside the sources, comes second.
-add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
-                    "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/")
+# folder, which may lie inside the sources, comes second. A Debug build
+# keeps its paths, so that a debugger finds the sources from anywhere.
+add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>"
+                    "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=build/>")
