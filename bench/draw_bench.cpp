@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> times;
-    times.reserve(iterations);
+    times.reserve(static_cast<size_t>(iterations));
     const int warmup = std::min(20, iterations);
     for (int i = 0; i < warmup + iterations; ++i) {
         const auto start = Clock::now();
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::sort(times.begin(), times.end());
-    const auto at = [&](double q) { return times[static_cast<size_t>(q * (times.size() - 1))]; };
+    const auto at = [&](double q) { return times[static_cast<size_t>(q * static_cast<double>(times.size() - 1))]; };
     std::printf("draw_ms median=%.3f p10=%.3f p90=%.3f iterations=%d\n", at(0.5), at(0.1), at(0.9), iterations);
     return 0;
 }

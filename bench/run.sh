@@ -74,9 +74,11 @@ awk -v am="$app_ms" -v bm="$bare_ms" -v ak="$app_kib" -v bk="$bare_kib" -v dm="$
     fmt = "| %-44s | %12s | %12s | %-17s | %-9s |\n"
     printf fmt, "measure (median)", "QV Orbalin", "bare Qt", "result", "target"
     printf fmt, "--------------------------------------------", "------------", "------------", "-----------------", "---------"
-    printf fmt, "start, main window shown, exit", sprintf("%.1f ms", am), sprintf("%.1f ms", bm), sprintf("ratio %.2f", am / bm), "<= 1.3"
-    printf fmt, "draw of all seven traditions, then Back", sprintf("%.2f ms", dm), "-", sprintf("p90 %.2f ms", dp), "< 5 ms"
-    printf fmt, "peak resident memory of a start-up run", sprintf("%.1f MiB", ak / 1024), sprintf("%.1f MiB", bk / 1024), sprintf("+%.1f MiB", (ak - bk) / 1024), "< 10 MiB"
+    printf fmt, "start, main window shown, exit", sprintf("%.1f ms", am), sprintf("%.1f ms", bm), sprintf("ratio %.2f", am / bm), "<= 1.2"
+    printf fmt, "draw of all seven traditions, then Back", sprintf("%.2f ms", dm), "-", sprintf("p90 %.2f ms", dp), "< 2 ms"
+    printf fmt, "peak resident memory of a start-up run", sprintf("%.1f MiB", ak / 1024), sprintf("%.1f MiB", bk / 1024), sprintf("+%.1f MiB", (ak - bk) / 1024), "< 5 MiB"
     printf fmt, "resident memory after 10 draw/Back cycles", sprintf("%.1f MiB", r10 / 1024), "-", "", ""
     printf fmt, "resident memory after 1,000 draw/Back cycles", sprintf("%.1f MiB", r1000 / 1024), "-", sprintf("%+.1f MiB", (r1000 - r10) / 1024), "< 2 MiB"
 }'
+echo
+echo "target of a start-up in a translated language, once there are translations: at most 2 ms over the English one"

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
         // Take turns, and swap who goes first, so that drift in the machine
         // falls on all programs alike.
         for (size_t k = 0; k < programs.size(); ++k) {
-            Program &program = programs[(k + round) % programs.size()];
+            Program &program = programs[(k + static_cast<size_t>(round)) % programs.size()];
             if (!runOnce(program, round >= warmup))
                 return 1;
         }

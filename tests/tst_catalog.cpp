@@ -15,7 +15,10 @@ Q_DECLARE_METATYPE(SymbolType)
 
 namespace {
 
-QString text(SymbolType type, int position) { return QString::fromLatin1(descriptionTexts(type)[position - 1]); }
+QString text(SymbolType type, int position)
+{
+    return QString::fromLatin1(descriptionTexts(type)[static_cast<std::size_t>(position - 1)]);
+}
 
 QString nameOf(SymbolType type, int position) { return ImageList(type).key(position); }
 
@@ -191,7 +194,7 @@ void TestCatalog::descriptionRules()
     int withoutFullStop = 0;
     for (SymbolType type : kAllSymbolTypes) {
         for (int k = 1; k <= symbolCount(type); ++k) {
-            const QByteArray bytes(descriptionTexts(type)[k - 1]);
+            const QByteArray bytes = text(type, k).toLatin1();
             const QString where = nameOf(type, k);
             QVERIFY2(bytes.size() >= (shortOnes.contains(where) ? 30 : 100) && bytes.size() <= 493, qPrintable(where));
             for (char c : bytes)
@@ -212,8 +215,8 @@ void TestCatalog::ownTextsInTheThirdPerson()
 {
     // The paragraphs we wrote speak of the symbol, never to the reader; only the texts kept word
     // for word may do so, and some of them do.
-    const QRegularExpression person(QStringLiteral("\\b(you|your|yours|yourself|yourselves)\\b"),
-                                    QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression person(QStringLiteral("\\b(you|your|yours|yourself|yourselves)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
     int quotedThatDo = 0;
     for (SymbolType type : kAllSymbolTypes) {
         for (int k = 1; k <= symbolCount(type); ++k) {
@@ -309,9 +312,9 @@ void TestCatalog::variedShapes()
     // Our own paragraphs should not all be cut from one pattern: few open on "The X, a gloss,
     // is ...", few close on good luck or good fortune, and feng shui is not the answer to every
     // Chinese symbol.
-    const QRegularExpression glossOpening(
+    static const QRegularExpression glossOpening(
         QStringLiteral("^(The |A |An )?[\\w' -]+, [^.]*?, (is|are|was|were|has|stands|makes)\\b"));
-    const QRegularExpression luckyEnding(QStringLiteral("good (fortune|luck)\\.?\\s*$"));
+    static const QRegularExpression luckyEnding(QStringLiteral("good (fortune|luck)\\.?\\s*$"));
     QStringList openings, endings, fengShui;
     for (SymbolType type : kAllSymbolTypes) {
         for (int k = 1; k <= symbolCount(type); ++k) {

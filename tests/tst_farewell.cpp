@@ -621,8 +621,15 @@ void paste(QWidget *box, const QString &text)
     QTest::keySequence(box, QKeySequence::Paste);
 }
 
-const QString kEuro = QStringLiteral("\u20AC"); // three bytes of UTF-8, one unit
-const QString kFace = QString::fromUtf8("\xF0\x9F\x98\x80"); // four bytes, two units
+QString euro()
+{
+    return QStringLiteral("\u20AC"); // three bytes of UTF-8, one unit
+}
+
+QString face()
+{
+    return QString::fromUtf8("\xF0\x9F\x98\x80"); // four bytes, two units
+}
 
 } // namespace
 
@@ -657,8 +664,8 @@ void TestFarewell::boxLimit()
         QTest::keyClicks(target, QString(limit + 5, QLatin1Char('x')));
         QCOMPARE(plainText(target), QString(limit, QLatin1Char('x')));
     } else if (way == QLatin1String("pasted")) {
-        paste(target, kEuro.repeated(limit + 50));
-        QCOMPARE(plainText(target), kEuro.repeated(limit));
+        paste(target, euro().repeated(limit + 50));
+        QCOMPARE(plainText(target), euro().repeated(limit));
         QCOMPARE(caretOf(target), limit);
     } else if (way == QLatin1String("pasted between")) {
         // Of a paste into the middle only the head that fits goes in; the
@@ -674,9 +681,9 @@ void TestFarewell::boxLimit()
     } else {
         // A character of two units is never cut in half.
         QTest::keyClicks(target, QStringLiteral("z"));
-        paste(target, kFace.repeated(limit));
+        paste(target, face().repeated(limit));
         const QString text = plainText(target);
-        QCOMPARE(text, QLatin1Char('z') + kFace.repeated((limit - 1) / 2));
+        QCOMPARE(text, QLatin1Char('z') + face().repeated((limit - 1) / 2));
     }
 }
 
@@ -687,9 +694,9 @@ void TestFarewell::longestForm()
     // Every box filled to its limit, by paste, with characters of three UTF-8
     // bytes: each becomes nine characters of address, the most one unit can.
     frmFarewell *window = shownFarewell();
-    const QString euros = kEuro.repeated(2000);
+    const QString euros = euro().repeated(2000);
     const QString email = QStringLiteral("@.") + euros;
-    const QString message = kEuro.repeated(499) + QLatin1Char('\n') + euros;
+    const QString message = euro().repeated(499) + QLatin1Char('\n') + euros;
     const QString texts[] = {euros, email, message, euros, QLatin1Char('.') + email};
     for (int i = 0; i < 5; ++i) {
         QWidget *target = box(QLatin1String(kBoxes[i]));

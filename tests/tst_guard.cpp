@@ -78,7 +78,7 @@ public:
         process->setProcessEnvironment(m_environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
         if (!m_folders.isEmpty())
-            process->setWorkingDirectory(m_folders.at(m_processes.size() % m_folders.size()));
+            process->setWorkingDirectory(m_folders.at(static_cast<qsizetype>(m_processes.size()) % m_folders.size()));
         if (m_unprivileged) {
             process->setChildProcessModifier([] {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivileged) != 0 || ::setuid(kUnprivileged) != 0)
@@ -220,7 +220,7 @@ private:
         }
         if (m_unprivileged) {
             QCOMPARE(::lchown(QFile::encodeName(runtime()).constData(), kUnprivileged, kUnprivileged), 0);
-            if (QFileInfo(lockPath()).exists())
+            if (QFileInfo::exists(lockPath()))
                 QCOMPARE(::lchown(path.constData(), kUnprivileged, kUnprivileged), 0);
         }
     }

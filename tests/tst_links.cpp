@@ -16,13 +16,9 @@ Q_DECLARE_METATYPE(PageCommand)
 
 namespace {
 
-const QString kSite = QStringLiteral("https://www.velmoraware.example");
+QString site() { return QStringLiteral("https://www.velmoraware.example"); }
 
-QString page(const char *key)
-{
-    return kSite + QStringLiteral("/orbalpath/ssd.php?page=") + QLatin1String(key);
-}
-
+QString page(const char *key) { return site() + QStringLiteral("/orbalpath/ssd.php?page=") + QLatin1String(key); }
 
 } // namespace
 
@@ -50,8 +46,8 @@ private:
 
 void TestLinks::addresses()
 {
-    QCOMPARE(SiteAddress(), kSite);
-    QCOMPARE(ProductBaseAddress(), kSite + QStringLiteral("/orbalpath/"));
+    QCOMPARE(SiteAddress(), site());
+    QCOMPARE(ProductBaseAddress(), site() + QStringLiteral("/orbalpath/"));
     QCOMPARE(PageUrl(QStringLiteral("donate")), page("donate"));
 }
 
@@ -94,7 +90,7 @@ void TestLinks::workingWindowCommands_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
 
-    for (const QString window : {QStringLiteral("frmMain"), QStringLiteral("frmDisplay")}) {
+    for (const QString &window : {QStringLiteral("frmMain"), QStringLiteral("frmDisplay")}) {
         const auto row = [&](const char *control, const char *key) {
             QTest::addRow("%s %s", qPrintable(window), control) << window << QString::fromLatin1(control) << page(key);
         };

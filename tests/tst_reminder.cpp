@@ -28,9 +28,15 @@
 
 namespace {
 
-const QString kQuestion =
-    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
-const QString kDownload = QStringLiteral("https://www.velmoraware.example/orbalpath/ssd.php?page=download-web-page");
+QString updateQuestion()
+{
+    return QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+}
+
+QString downloadPage()
+{
+    return QStringLiteral("https://www.velmoraware.example/orbalpath/ssd.php?page=download-web-page");
+}
 
 QString stored(TestRun &run)
 {
@@ -240,13 +246,13 @@ void TestReminder::reminder()
     QCOMPARE(run.desktop.messages.size(), asks ? 1 : 0);
     if (asks) {
         const FakeDesktop::Message &question = run.desktop.messages.first();
-        QCOMPARE(question.text, kQuestion);
+        QCOMPARE(question.text, updateQuestion());
         QCOMPARE(question.icon, Desktop::Icon::Information);
         QCOMPARE(question.buttons, Desktop::Buttons::YesNo);
         QCOMPARE(question.caption, QStringLiteral("QV Orbalin"));
     }
     QCOMPARE(stored(run), after);
-    QCOMPARE(run.desktop.urls, opensPage ? QStringList{kDownload} : QStringList{});
+    QCOMPARE(run.desktop.urls, opensPage ? QStringList{downloadPage()} : QStringList{});
 
     // Whatever happened, a second check straight after asks nothing more.
     run.app.help().CheckUpdateReminder();
@@ -345,7 +351,7 @@ void TestReminder::clockMoves()
 
     QCOMPARE(run.desktop.messages.size(), asks ? 1 : 0);
     QCOMPARE(stored(run), after);
-    QCOMPARE(run.desktop.urls, asks && answer == int(Desktop::Answer::Yes) ? QStringList{kDownload} : QStringList{});
+    QCOMPARE(run.desktop.urls, asks && answer == int(Desktop::Answer::Yes) ? QStringList{downloadPage()} : QStringList{});
     QCOMPARE(QSettings(run.settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration")).toString(),
              after);
 }
@@ -453,7 +459,7 @@ void TestReminder::storeAtPath()
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
-        std::memcpy(address.sun_path, name.constData(), name.size());
+        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
         ::close(fd);
         break;

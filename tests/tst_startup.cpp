@@ -113,7 +113,7 @@ void TestStartup::startup()
     for (int i = 0; i < kSymbolTypeCount; ++i)
         QVERIFY(!main->chkGoodLuck(i)->isChecked());
     QCOMPARE(launcher->IMGIcon().size(), 1);
-    QVERIFY(launcher->IMGIcon().first().availableSizes().contains(QSize(32, 32)));
+    QVERIFY(launcher->IMGIcon().constFirst().availableSizes().contains(QSize(32, 32)));
     QVERIFY(!m_run->desktop.endStatus);
 }
 

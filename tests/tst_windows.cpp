@@ -54,7 +54,7 @@ QString containerOf(QWidget *widget)
 // window that has the keyboard at that moment, as a keyboard does.
 void pressKeys(QWidget *window, const QKeySequence &keys)
 {
-    for (int i = 0; i < keys.count(); ++i) {
+    for (uint i = 0; i < static_cast<uint>(keys.count()); ++i) {
         QWindow *target = QGuiApplication::focusWindow();
         QTest::keyClick(target ? target : window->windowHandle(), keys[i].key(), keys[i].keyboardModifiers());
     }

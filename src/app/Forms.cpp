@@ -61,11 +61,6 @@ frmFarewell *Forms::farewell()
     return load(m_farewell);
 }
 
-frmLauncher *Forms::launcherIfLoaded() const
-{
-    return m_launcher;
-}
-
 frmMain *Forms::mainIfLoaded() const
 {
     return m_main;

@@ -29,7 +29,6 @@ public:
     frmFarewell *farewell();
 
     // The same windows without creating them: nullptr when not loaded.
-    frmLauncher *launcherIfLoaded() const;
     frmMain *mainIfLoaded() const;
     frmDisplay *displayIfLoaded() const;
     frmFarewell *farewellIfLoaded() const;

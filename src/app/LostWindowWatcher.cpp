@@ -27,6 +27,9 @@ xcb_connection_t *xConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An X window id has 32 bits; Qt keeps it in a WId, as wide as a pointer.
+xcb_window_t xWindow(const QWindow *window) { return static_cast<xcb_window_t>(window->winId()); }
+
 // Whether the X window is unmapped, and no window manager keeps it: one that
 // hides a window it manages (minimised, shaded, on another desktop) leaves
 // it in its frame, and a window manager that does not reparent sets
@@ -140,7 +143,7 @@ void LostWindowWatcher::lookAtUnmapped()
     xcb_connection_t *connection = xConnection();
     for (const QPointer<QWidget> &window : unmapped) {
         if (!window || !connection || m_app.hasEnded() || !window->isVisible() || window->isMinimized()
-            || !window->windowHandle() || !takenOffScreen(connection, window->windowHandle()->winId()))
+            || !window->windowHandle() || !takenOffScreen(connection, xWindow(window->windowHandle())))
             continue;
         auto *dialog = qobject_cast<QDialog *>(window.data());
         if (dialog && dialog->isModal()) {
@@ -149,7 +152,7 @@ void LostWindowWatcher::lookAtUnmapped()
             checkSoon();
         } else {
             // Still whole, only out of sight: put it back on the screen.
-            xcb_map_window(connection, window->windowHandle()->winId());
+            xcb_map_window(connection, xWindow(window->windowHandle()));
             xcb_flush(connection);
         }
     }

@@ -134,7 +134,8 @@ std::optional<Place> findPlace(const QString &path, bool makeFolders)
             if ((status.st_uid != ::geteuid() && status.st_uid != 0) || ++links > 40)
                 return std::nullopt;
             QByteArray target(PATH_MAX, Qt::Uninitialized);
-            const ssize_t length = ::readlinkat(folder.get(), name.text.constData(), target.data(), target.size());
+            const ssize_t length
+                = ::readlinkat(folder.get(), name.text.constData(), target.data(), static_cast<size_t>(target.size()));
             if (length <= 0 || length >= target.size())
                 return std::nullopt;
             target.truncate(length);
@@ -175,7 +176,7 @@ std::optional<QByteArray> readPlace(const Place &place)
     QByteArray bytes(SettingsStore::kMaxFileSize + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -203,7 +204,7 @@ bool writePlace(const Place &place, const QByteArray &bytes)
         return false;
     bool written = !place.exists || ::fchmod(fd.get(), place.mode & 07777) == 0;
     for (qsizetype done = 0; written && done < bytes.size();) {
-        const ssize_t put = ::write(fd.get(), bytes.constData() + done, bytes.size() - done);
+        const ssize_t put = ::write(fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (put < 0 && errno == EINTR)
             continue;
         written = put > 0;

@@ -12,7 +12,4 @@ QString ProductBaseAddress()
     return SiteAddress() + QStringLiteral("/orbalpath/");
 }
 
-QString PageUrl(const QString &pageKey)
-{
-    return SiteAddress() + QStringLiteral("/orbalpath/ssd.php?page=") + pageKey;
-}
+QString PageUrl(const QString &pageKey) { return ProductBaseAddress() + QStringLiteral("ssd.php?page=") + pageKey; }

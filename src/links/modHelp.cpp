@@ -8,8 +8,10 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
-const QString kDurationKey = QStringLiteral("Duration");
+// Where the day of the last question is kept.
+QString section() { return QStringLiteral("Settings"); }
+
+QString durationKey() { return QStringLiteral("Duration"); }
 
 // The remembered day is written as yyyy-MM-dd: the same text reads back as
 // the same day whatever the user's locale or century.
@@ -76,10 +78,10 @@ void modHelp::CheckUpdateReminder()
     const bool mayAsk = !m_reminderChecked;
     m_reminderChecked = true;
     const QDate today = m_desktop.today();
-    const QDate stored = QDate::fromString(m_settings.value(kSection, kDurationKey), Qt::ISODate);
+    const QDate stored = QDate::fromString(m_settings.value(section(), durationKey()), Qt::ISODate);
     if (!stored.isValid()) {
         // First run, or a value we cannot read back: start counting from today.
-        m_settings.setValue(kSection, kDurationKey, dateText(today));
+        m_settings.setValue(section(), durationKey(), dateText(today));
         return;
     }
     const qint64 difference = today.daysTo(stored);
@@ -97,7 +99,7 @@ void modHelp::CheckUpdateReminder()
         return;
     // The day the answer came, which is the day to count from should the
     // clock have moved while the question was open.
-    m_settings.setValue(kSection, kDurationKey, dateText(m_desktop.today()));
+    m_settings.setValue(section(), durationKey(), dateText(m_desktop.today()));
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage();
 }

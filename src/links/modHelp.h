@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Version.h"
+
 #include <QString>
 
 class Desktop;
@@ -38,4 +40,4 @@ private:
 
 // Texts shared by the program's message boxes and windows.
 inline const QString kAppTitle = QStringLiteral("QV Orbalin");
-inline const QString kWindowTitle = QStringLiteral("QV Orbalin v1.15");
+inline const QString kWindowTitle = QStringLiteral(QVO_WINDOW_TITLE);

@@ -6,13 +6,17 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -105,19 +109,41 @@ double QtDesktop::nextRandom()
     return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
+namespace {
+
+// The folder Qt takes for the runtime folder when XDG_RUNTIME_DIR is not set:
+// one of the user's own under the temporary folder, made if need be, and
+// used only while nobody else may enter it.
+QString fallbackRuntimeFolder()
+{
+    const uid_t uid = ::geteuid();
+    const passwd *user = ::getpwuid(uid);
+    const QString dir = QDir::tempPath() + QStringLiteral("/runtime-")
+        + (user ? QFile::decodeName(user->pw_name) : QString::number(uid));
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    struct stat status {
+    };
+    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != uid
+        || (status.st_mode & 0777) != 0700)
+        return QString();
+    return dir;
+}
+
+} // namespace
+
 QString QtDesktop::lockFilePath()
 {
     // Qt hands back no folder when neither the user's runtime folder nor the
     // one it would make in its place can be used; the guard then cannot check.
     // A relative XDG_RUNTIME_DIR is to be ignored: it would put the lock in
-    // whatever folder the program was started from.
+    // whatever folder the program was started from. Qt 6.4 takes it as it
+    // stands, so Qt is asked only about an absolute one or none.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const bool relative = !runtime.isEmpty() && !runtime.startsWith('/');
-    if (relative)
-        qunsetenv("XDG_RUNTIME_DIR");
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (relative)
-        qputenv("XDG_RUNTIME_DIR", runtime);
+    const QString dir = runtime.isEmpty() || runtime.startsWith('/')
+        ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+        : fallbackRuntimeFolder();
     if (dir.isEmpty())
         return QString();
     return dir + QLatin1Char('/') + executableName() + QStringLiteral(".lock");

@@ -24,7 +24,6 @@ public:
     // Tries to take the lock on the file at path (made if need be). An empty
     // path stands for a runtime folder that could not be found or made.
     Outcome claim(const QString &path);
-    bool isHeld() const { return m_fd >= 0; }
 
     // After Unchecked: what stood in the way, in a few words.
     QString problem() const { return m_problem; }

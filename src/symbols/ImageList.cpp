@@ -9,7 +9,7 @@ int ImageList::count() const
 
 QString ImageList::key(int position) const
 {
-    return QString::fromLatin1(SymbolCatalog::names(m_type)[position - 1]);
+    return QString::fromLatin1(SymbolCatalog::names(m_type)[static_cast<std::size_t>(position - 1)]);
 }
 
 QPixmap ImageList::picture(int position, qreal devicePixelRatio) const

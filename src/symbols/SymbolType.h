@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <QString>
+#include <array>
+#include <cstddef>
 
 // The seven traditions, always handled in this order. The index is also the
 // index of the tradition's check box on the main window and of its button on
@@ -32,6 +33,18 @@ constexpr SymbolType symbolTypeAt(int index)
 {
     return static_cast<SymbolType>(index);
 }
+
+// One value per tradition, indexed by the tradition itself: the one place
+// where a SymbolType becomes an array index.
+template <typename T> struct PerSymbolType : std::array<T, kSymbolTypeCount> {
+    using Slots = std::array<T, kSymbolTypeCount>;
+
+    constexpr T &operator[](SymbolType type) { return Slots::operator[](slot(type)); }
+    constexpr const T &operator[](SymbolType type) const { return Slots::operator[](slot(type)); }
+
+private:
+    static constexpr std::size_t slot(SymbolType type) { return static_cast<std::size_t>(type); }
+};
 
 // The caption shared by the tradition's check box, button and panel, in the
 // user's language.

@@ -5,7 +5,7 @@
 modGoodLuckSymbol::modGoodLuckSymbol()
 {
     for (SymbolType type : kAllSymbolTypes)
-        m_tables[indexOf(type)]->resize(symbolCount(type) + 1);
+        m_tables[type]->resize(symbolCount(type) + 1);
 }
 
 modGoodLuckSymbol::FillOperation modGoodLuckSymbol::fillOperation(SymbolType type)

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 
 // The description tables: per tradition N + 1 slots, slot 0 never used and
 // slots 1 to N filled with the tradition's texts when the tradition is drawn.
@@ -38,14 +37,14 @@ public:
     // Runs the fill operation of the given tradition.
     void fill(SymbolType type) { (this->*fillOperation(type))(); }
 
-    const QList<QString> &table(SymbolType type) const { return *m_tables[indexOf(type)]; }
+    const QList<QString> &table(SymbolType type) const { return *m_tables[type]; }
     QString description(SymbolType type, int position) const { return table(type).at(position); }
 
 private:
     void fillTable(QList<QString> &table, SymbolType type);
 
     // The seven tables above, in tradition order.
-    const std::array<QList<QString> *, kSymbolTypeCount> m_tables{
+    const PerSymbolType<QList<QString> *> m_tables{
         &IndianDesc, &ChineseDesc, &JapaneseDesc, &EgyptianDesc, &EnglishDesc, &ArabianDesc, &NativeAmericanDesc,
     };
 };

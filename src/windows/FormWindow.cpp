@@ -8,13 +8,28 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// A PNG of our resources, read as one. Left to tell the format itself (even
+// from a file name ending in .png), Qt first loads every image plugin, and
+// the SVG module, to ask each whether it can read the file.
+QPixmap png(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 #include <algorithm>
 
@@ -24,14 +39,28 @@ QIcon applicationIcon()
     // icon to Qt's pixmap cache, which keeps its pictures under a key of their
     // own; with a new result window on every draw that cache grew by one icon
     // per draw until it was full. It holds every size drawn for it, so that
-    // neither a dock nor a picture box at twice the scale blows up a small one.
+    // neither a title bar nor a picture box at twice the scale blows up a
+    // small one. 16 to 64 px only: on X11 every window carries every size of
+    // its icon, and decoding and sending the 128 and 256 px pictures took a
+    // start-up some 2 ms, while docks that show the program larger take the
+    // desktop entry's icon from the icon theme.
     static const QIcon icon = [] {
-        QIcon sizes(QStringLiteral(":/icon/qv-orbalin-32.png"));
-        for (int size : {16, 24, 48, 64, 128, 256})
-            sizes.addFile(QStringLiteral(":/icon/hicolor/%1x%1/apps/qv-orbalin.png").arg(size), QSize(size, size));
+        QIcon sizes(png(QStringLiteral(":/icon/qv-orbalin-32.png")));
+        for (int size : {16, 24, 48, 64})
+            sizes.addPixmap(png(QStringLiteral(":/icon/hicolor/%1x%1/apps/qv-orbalin.png").arg(size)));
         return sizes;
     }();
     return icon;
+}
+
+QPixmap applicationIconPicture(int size, qreal devicePixelRatio)
+{
+    // Past 64 device pixels the icon theme's pictures of the desktop entry's
+    // icon are sharper than ours blown up, where the program is installed.
+    if (size * devicePixelRatio <= 64)
+        return applicationIcon().pixmap(QSize(size, size), devicePixelRatio);
+    return QIcon::fromTheme(QStringLiteral("qv-orbalin"), applicationIcon())
+        .pixmap(QSize(size, size), devicePixelRatio);
 }
 
 FormWindow::FormWindow(App &app, const Options &options, std::span<const design::Control> table)

@@ -5,6 +5,7 @@
 #include "app/Form.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 #include <span>
 
@@ -64,9 +65,11 @@ private:
     QPoint m_centredAt;
 };
 
-// The application icon every window carries, and what it shows, for those
-// who cannot see it.
+// The application icon every window carries, the same drawn size x size
+// device-independent pixels large, and what it shows, for those who cannot
+// see it.
 QIcon applicationIcon();
+QPixmap applicationIconPicture(int size, qreal devicePixelRatio);
 //: What a screen reader says of the program's icon in the about and the farewell window.
 inline constexpr UiText kApplicationIconName
     = QVO_TEXT("Accessibility", "QV Orbalin icon: a white thumbs-up on a green square");

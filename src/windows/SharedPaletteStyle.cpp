@@ -1,5 +1,9 @@
 #include "SharedPaletteStyle.h"
 
+#include "DeferredIconEngine.h"
+
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -22,6 +26,24 @@ void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QIcon SharedPaletteStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // Every menu bar asks for the arrow of its overflow button as it is made,
+    // though ours, on windows wide enough for their menus, never show it. Qt
+    // 6.4 reads that picture by first loading every image plugin, and the SVG
+    // module, to ask each whether it reads PNG, which cost the start-up
+    // 3 % of its work: the arrow is made when it is first drawn.
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    QStyleOption direction;
+    direction.direction = option ? option->direction
+        : widget                 ? widget->layoutDirection()
+                                 : QGuiApplication::layoutDirection();
+    return QIcon(new DeferredIconEngine([style = QPointer<const SharedPaletteStyle>(this), icon, direction] {
+        return style ? style->QProxyStyle::standardIcon(icon, &direction) : QIcon();
+    }));
 }
 
 QPalette SharedPaletteStyle::shared(const QPalette &palette) const

@@ -16,7 +16,6 @@ public:
     TabOrder(const design::Widgets &widgets, std::span<const design::Control> table);
 
     void setTabIndex(QWidget *widget, int index);
-    int tabIndex(QWidget *widget) const { return static_cast<int>(m_order.indexOf(widget)); }
 
     // Every control in tab index order, focusable or not.
     QList<QWidget *> order() const { return m_order; }

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "LinkLabel.h"
+#include "Version.h"
 #include "app/App.h"
 #include "links/SiteAddress.h"
 
@@ -26,7 +27,7 @@ constexpr Control kDesign[] = {
     {"lblCobrand", Kind::LinkLabel, nullptr, {3360, 3240, 2610, 195},
      QVO_TEXT("AboutWindow", "Click here for more details"), kWhite, kNoColour, kLink, 4, AutoSize},
     {"Line2", Kind::Line, nullptr, {0, 3480, 6150, 15}, "", kWhite},
-    {"Label2", Kind::Label, nullptr, {780, 240, 3810, 240}, "QV Orbalin v1.15", kWhite, kNoColour, kTitleFont, 3,
+    {"Label2", Kind::Label, nullptr, {780, 240, 3810, 240}, QVO_WINDOW_TITLE, kWhite, kNoColour, kTitleFont, 3,
      AutoSize},
     {"Label1", Kind::Label, nullptr, {240, 960, 5595, 855},
      QVO_TEXT("AboutWindow",
@@ -52,7 +53,7 @@ frmAbout::frmAbout(App &app)
     auto *picIcon = controls().get<QLabel>(QStringLiteral("picIcon"));
     // Drawn for the screen's scale: at twice the scale the 64 x 64 picture,
     // not the small one blown up.
-    const QPixmap icon = applicationIcon().pixmap(QSize(32, 32), picIcon->devicePixelRatioF());
+    const QPixmap icon = applicationIconPicture(32, picIcon->devicePixelRatioF());
     picIcon->setPixmap(icon);
     // The box keeps a one-pixel border around the picture.
     resizeFromLeadingEdge(picIcon, icon.deviceIndependentSize().toSize() + QSize(2, 2));

@@ -18,6 +18,7 @@ public:
 
     QPushButton *cmdOK() const { return m_cmdOK; }
 
+    // The design of the window, for those who lay it out, translate or check it.
     static std::span<const design::Control> designTable();
 
 protected:

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 using namespace design;
 
@@ -175,19 +176,18 @@ constexpr MenuEntry kMenu[] = {
 
 std::span<const Control> frmDisplay::designTable() { return kDesign; }
 
-std::span<const MenuEntry> frmDisplay::menuTable() { return kMenu; }
-
 frmDisplay::frmDisplay(App &app)
     : WorkingWindow(app, {QSize(8880, 6840), true, true}, kDesign, kMenu)
 {
     setObjectName(QStringLiteral("frmDisplay"));
-    for (int i = 0; i < kSymbolTypeCount; ++i) {
+    for (SymbolType type : kAllSymbolTypes) {
+        const int i = indexOf(type);
         QPushButton *button = controls().get<QPushButton>(QStringLiteral("cmdGoodLuck(%1)").arg(i));
-        m_cmdGoodLuck[i] = button;
+        m_cmdGoodLuck[type] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { cmdGoodLuck_Click(i); });
 
         const auto &names = kPanelControls[i];
-        Panel &panel = m_panels[i];
+        Panel &panel = m_panels[type];
         panel.frame = controls().get<QGroupBox>(QString::fromLatin1(names.frame));
         panel.picture = controls().get<QLabel>(QString::fromLatin1(names.picture));
         panel.name = controls().get<QLabel>(QString::fromLatin1(names.name));
@@ -213,14 +213,14 @@ void frmDisplay::showSymbol(SymbolType type, const SymbolEntry &entry)
 {
     setPicture(type, entry.picture);
     setSymbolName(type, entry.name);
-    m_panels[indexOf(type)].description->setText(entry.description);
-    condenseToFit(m_panels[indexOf(type)].description);
+    m_panels[type].description->setText(entry.description);
+    condenseToFit(m_panels[type].description);
     describeFrontPanel();
 }
 
 void frmDisplay::setPicture(SymbolType type, const QPixmap &picture)
 {
-    QLabel *box = m_panels[indexOf(type)].picture;
+    QLabel *box = m_panels[type].picture;
     box->setPixmap(picture);
     resizeFromLeadingEdge(box, picture.deviceIndependentSize().toSize());
     // Named once the symbol is: before, the name label holds the design's
@@ -231,7 +231,7 @@ void frmDisplay::setPicture(SymbolType type, const QPixmap &picture)
 
 void frmDisplay::setSymbolName(SymbolType type, const QString &name)
 {
-    QLabel *label = m_panels[indexOf(type)].name;
+    QLabel *label = m_panels[type].name;
     label->setText(name);
     fitToText(label);
     namePicture(type);
@@ -269,23 +269,23 @@ void frmDisplay::describeFrontPanel()
     // takes the focus, and hears it again when a press brings the panel to
     // the front: the button whose panel is in front is described by that
     // panel's symbol, the others by nothing, as their panels are out of view.
-    const QObjectList &stack = m_panels[0].frame->parentWidget()->children();
-    int front = -1;
+    const QObjectList &stack = m_panels.front().frame->parentWidget()->children();
+    std::optional<SymbolType> front;
     qsizetype highest = -1;
-    for (int i = 0; i < kSymbolTypeCount; ++i) {
-        const qsizetype level = stack.indexOf(m_panels[i].frame);
+    for (SymbolType type : kAllSymbolTypes) {
+        const qsizetype level = stack.indexOf(m_panels[type].frame);
         if (level > highest) {
             highest = level;
-            front = i;
+            front = type;
         }
     }
     //: What a screen reader adds to a tradition's button on the result window: %1 is the symbol's name, %2 its
     //: description.
     const QString described = QCoreApplication::translate("Accessibility", "%1. %2");
-    for (int i = 0; i < kSymbolTypeCount; ++i) {
-        const Panel &panel = m_panels[i];
-        const bool shows = i == front && m_cmdGoodLuck[i]->isEnabled();
-        accessibility::setDescription(m_cmdGoodLuck[i],
+    for (SymbolType type : kAllSymbolTypes) {
+        const Panel &panel = m_panels[type];
+        const bool shows = type == front && m_cmdGoodLuck[type]->isEnabled();
+        accessibility::setDescription(m_cmdGoodLuck[type],
                                       shows ? described.arg(panel.name->text(), panel.description->text()) : QString());
     }
 }
@@ -294,7 +294,7 @@ void frmDisplay::cmdGoodLuck_Click(int Index)
 {
     if (Index < 0 || Index >= kSymbolTypeCount)
         return;
-    m_panels[Index].frame->raise();
+    m_panels[symbolTypeAt(Index)].frame->raise();
 }
 
 void frmDisplay::cmdOK_Click()

@@ -3,8 +3,6 @@
 #include "WorkingWindow.h"
 #include "symbols/SymbolCatalog.h"
 
-#include <array>
-
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,10 +29,10 @@ public:
     void cmdExit_Click();
     void mnuFileBack_Click();
 
-    QPushButton *cmdGoodLuck(int index) const { return m_cmdGoodLuck[index]; }
+    QPushButton *cmdGoodLuck(int index) const { return m_cmdGoodLuck[symbolTypeAt(index)]; }
     QPushButton *cmdOK() const { return m_cmdOK; }
     QPushButton *cmdExit() const { return m_cmdExit; }
-    const Panel &panel(SymbolType type) const { return m_panels[indexOf(type)]; }
+    const Panel &panel(SymbolType type) const { return m_panels[type]; }
 
     // Puts a drawn symbol into its tradition's panel.
     void showSymbol(SymbolType type, const SymbolEntry &entry);
@@ -43,8 +41,8 @@ public:
     void setPicture(SymbolType type, const QPixmap &picture);
     void setSymbolName(SymbolType type, const QString &name);
 
+    // The design of the window, for those who lay it out, translate or check it.
     static std::span<const design::Control> designTable();
-    static std::span<const design::MenuEntry> menuTable();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,8 +53,8 @@ private:
     void describeFrontPanel();
     void namePicture(SymbolType type);
 
-    std::array<QPushButton *, kSymbolTypeCount> m_cmdGoodLuck{};
-    std::array<Panel, kSymbolTypeCount> m_panels{};
+    PerSymbolType<QPushButton *> m_cmdGoodLuck{};
+    PerSymbolType<Panel> m_panels{};
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdExit = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "LinkLabel.h"
 #include "TextLimit.h"
 #include "app/App.h"
-#include "frmLauncher.h"
 #include "links/SiteAddress.h"
 #include "platform/Desktop.h"
 
@@ -220,12 +219,10 @@ void frmFarewell::Form_Load()
     m_lblFarewellCaption->setText(kWindowTitle);
     fitToText(m_lblFarewellCaption);
 
-    const frmLauncher *launcher = m_app.forms().launcherIfLoaded();
-    const QIcon icon = launcher ? launcher->IMGIcon().value(0) : applicationIcon();
-    setWindowIcon(icon);
+    setWindowIcon(applicationIcon());
     // The box keeps its designed size; the icon sits in its top-left corner,
     // drawn for the screen's scale.
-    m_picFarewellIcon->setPixmap(icon.pixmap(QSize(32, 32), m_picFarewellIcon->devicePixelRatioF()));
+    m_picFarewellIcon->setPixmap(applicationIconPicture(32, m_picFarewellIcon->devicePixelRatioF()));
     m_picFarewellIcon->setAccessibleName(kApplicationIconName.toString());
 
     Desktop &desktop = m_app.desktop();

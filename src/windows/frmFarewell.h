@@ -50,6 +50,7 @@ public:
     // The four texts asking the user's support; the load step shows one.
     static QStringList supportingTexts();
 
+    // The design of the window, for those who lay it out, translate or check it.
     static std::span<const design::Control> designTable();
 
 protected:

@@ -40,7 +40,6 @@ void frmLauncher::Form_Load()
         return;
     }
     m_app.forms().main()->show();
-    hide();
     CoBrand_Randomize();
 }
 
@@ -51,15 +50,8 @@ void frmLauncher::Form_Unload()
 
 int frmLauncher::coBrandNumber(double r)
 {
-    const double x = r * 6 + 1;
-    const double below = std::floor(x);
-    const double fraction = x - below;
-    if (fraction > 0.5)
-        return static_cast<int>(below) + 1;
-    if (fraction < 0.5)
-        return static_cast<int>(below);
-    const int even = static_cast<int>(below);
-    return even % 2 == 0 ? even : even + 1;
+    // The default rounding mode takes halves to the even neighbour.
+    return static_cast<int>(std::nearbyint(r * 6 + 1));
 }
 
 void frmLauncher::CoBrand_Randomize()

@@ -80,17 +80,12 @@ std::span<const Control> frmMain::designTable()
     return kDesign;
 }
 
-std::span<const MenuEntry> frmMain::menuTable()
-{
-    return kMenu;
-}
-
 frmMain::frmMain(App &app)
     : WorkingWindow(app, {QSize(8445, 5685), true, true}, kDesign, kMenu)
 {
     setObjectName(QStringLiteral("frmMain"));
-    for (int i = 0; i < kSymbolTypeCount; ++i)
-        m_chkGoodLuck[i] = controls().get<QCheckBox>(QStringLiteral("chkGoodLuck(%1)").arg(i));
+    for (SymbolType type : kAllSymbolTypes)
+        m_chkGoodLuck[type] = controls().get<QCheckBox>(QStringLiteral("chkGoodLuck(%1)").arg(indexOf(type)));
     m_cmdNext = controls().get<QPushButton>(QStringLiteral("cmdNext"));
     m_label61 = controls().get<LinkLabel>(QStringLiteral("Label61"));
     m_lblCobrand = controls().get<LinkLabel>(QStringLiteral("lblCobrand"));
@@ -121,7 +116,7 @@ void frmMain::cmdNext_Click()
     }
 
     for (SymbolType type : kAllSymbolTypes) {
-        if (m_chkGoodLuck[indexOf(type)]->checkState() != Qt::Checked)
+        if (m_chkGoodLuck[type]->checkState() != Qt::Checked)
             continue;
         m_app.symbols().fill(type);
         const ImageList &list = imageList(type);

@@ -3,8 +3,6 @@
 #include "WorkingWindow.h"
 #include "symbols/ImageList.h"
 
-#include <array>
-
 class QCheckBox;
 class QPushButton;
 class QLabel;
@@ -26,7 +24,7 @@ public:
 
     void mnuNext_Click();
 
-    QCheckBox *chkGoodLuck(int index) const { return m_chkGoodLuck[index]; }
+    QCheckBox *chkGoodLuck(int index) const { return m_chkGoodLuck[symbolTypeAt(index)]; }
     QPushButton *cmdNext() const { return m_cmdNext; }
     LinkLabel *Label61() const { return m_label61; }
     LinkLabel *lblCobrand() const { return m_lblCobrand; }
@@ -42,14 +40,13 @@ public:
     const ImageList IMGArabian{SymbolType::Arabian};
     const ImageList IMGNativeAmerican{SymbolType::NativeAmerican};
 
-    const ImageList &imageList(SymbolType type) const { return *m_imageLists[indexOf(type)]; }
+    const ImageList &imageList(SymbolType type) const { return *m_imageLists[type]; }
 
-    // The design of the window, for those who lay it out or check it.
+    // The design of the window, for those who lay it out, translate or check it.
     static std::span<const design::Control> designTable();
-    static std::span<const design::MenuEntry> menuTable();
 
 private:
-    std::array<QCheckBox *, kSymbolTypeCount> m_chkGoodLuck{};
+    PerSymbolType<QCheckBox *> m_chkGoodLuck{};
     QPushButton *m_cmdNext = nullptr;
     LinkLabel *m_label61 = nullptr;
     LinkLabel *m_lblCobrand = nullptr;
@@ -58,7 +55,7 @@ private:
     // once.
     bool m_toldPictureProblem = false;
     // The seven lists above, in tradition order.
-    const std::array<const ImageList *, kSymbolTypeCount> m_imageLists{
+    const PerSymbolType<const ImageList *> m_imageLists{
         &IMGIndian, &IMGChinese, &IMGJapanese, &IMGEgyptian, &IMGEnglish, &IMGArabian, &IMGNativeAmerican,
     };
 };

@@ -10,8 +10,8 @@
 #   hands over to the farewell window, a top-level window of its own, shown on
 #   top; closing that ends the program with status 0;
 #
-#   its windows carry the desktop entry's name as their class and the icon in
-#   every size, and it ends the launch feedback it was started with;
+#   its windows carry the desktop entry's name as their class and the icon at
+#   16 to 64 px, and it ends the launch feedback it was started with;
 #
 #   started where only the Wayland display is offered, it runs natively: the
 #   compositor shows its main window, frames exactly their colour, where the
@@ -93,7 +93,8 @@ xmessage -timeout 1 -geometry 200x50+300+300 'first window' >/dev/null 2>&1 || t
 app_id=$(basename "$(ls "$PREFIX"/share/applications/*.QVOrbalin.desktop)" .desktop)
 
 # identity WINDOW WHAT: the window's WM_CLASS is the program's name and the
-# entry's, and its icon comes in every size the desktop icon does.
+# entry's, and its icon comes at 16 to 64 px (a dock that shows it larger takes
+# the desktop entry's icon from the icon theme).
 identity() {
     local class sizes
     class=$(xprop -id "$1" WM_CLASS)
@@ -102,7 +103,7 @@ identity() {
     sizes=$(xprop -len 4000000 -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' |
         sort -n | tr '\n' ' ')
     echo "   _NET_WM_ICON: $sizes"
-    [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] || fail "$2: the window icon has sizes '$sizes'"
+    [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 " ] || fail "$2: the window icon has sizes '$sizes'"
 }
 
 # --- through XWayland --------------------------------------------------------

@@ -169,7 +169,7 @@ ART_ROUTINE(beckoning_cat)
     toes.lineTo(23, 26);
     stroke(p, toes, edge, 1.2);
     // Head with ears.
-    for (int s : {-1, 1}) {
+    for (qreal s : {-1.0, 1.0}) {
         const QPainterPath ear = polygon({{50 + s * 8, 22}, {50 + s * 25, 8}, {50 + s * 26, 32}});
         fill(p, ear, s < 0 ? white : patch, edge, 1.3);
         fill(p, polygon({{50 + s * 13, 22}, {50 + s * 23, 13}, {50 + s * 23, 28}}), hex("#F2A0A8"));
@@ -400,9 +400,9 @@ static QPainterPath brushStroke(const QPainterPath &spine, double width, double 
     }
     QPainterPath out;
     out.moveTo(left.front());
-    for (int i = 1; i < left.size(); ++i)
+    for (qsizetype i = 1; i < left.size(); ++i)
         out.lineTo(left[i]);
-    for (int i = right.size() - 1; i >= 0; --i)
+    for (qsizetype i = right.size() - 1; i >= 0; --i)
         out.lineTo(right[i]);
     out.closeSubpath();
     return out;
@@ -623,7 +623,7 @@ ART_ROUTINE(laughing_buddha)
     fill(p, robeL, vgrad(44, 96, hex("#F0A030"), hex("#C06A10")), hex("#7A4008"), 1.2);
     fill(p, robeR, vgrad(44, 96, hex("#F0A030"), hex("#C06A10")), hex("#7A4008"), 1.2);
     // Raised arms.
-    for (int s : {-1, 1}) {
+    for (qreal s : {-1.0, 1.0}) {
         QPainterPath arm = path({{50 + s * 18, 50}, {50 + s * 32, 34}, {50 + s * 36, 16}});
         stroke(p, arm, kSkinEdge, 10);
         stroke(p, arm, kSkin, 8);

@@ -435,10 +435,10 @@ ART_ROUTINE(sun)
         for (int i = 0; i < 4; ++i) {
             const double off = -9 + i * 6;
             const double len = (i == 0 || i == 3) ? 40 : 47;
-            QPainterPath r;
-            r.moveTo(off, -25);
-            r.lineTo(off, -len);
-            stroke(p, r, ray, 3.4);
+            QPainterPath line;
+            line.moveTo(off, -25);
+            line.lineTo(off, -len);
+            stroke(p, line, ray, 3.4);
         }
         p.restore();
     }

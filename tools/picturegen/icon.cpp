@@ -120,7 +120,7 @@ QImage toPalette(const QImage &source)
         QVector<QRgb> table;
         std::map<QRgb, int> index;
         for (const auto &[key, s] : groups) {
-            index[key] = table.size();
+            index[key] = static_cast<int>(table.size());
             if (key == 0)
                 table.push_back(qRgba(0, 0, 0, 0));
             else
@@ -160,7 +160,7 @@ static QByteArray bmpEntry(const QImage &src)
         for (int x = 0; x < w; ++x)
             if (qAlpha(img.pixel(x, y)) == 0)
                 row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        s.writeRawData(row.constData(), row.size());
+        s.writeRawData(row.constData(), static_cast<int>(row.size()));
     }
     return out;
 }
@@ -186,15 +186,15 @@ QByteArray makeIco(const QVector<QImage> &images)
     QDataStream s(&out, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::LittleEndian);
     s << quint16(0) << quint16(1) << quint16(images.size());
-    quint32 offset = 6 + 16 * images.size();
+    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int w = images[i].width();
         s << quint8(w >= 256 ? 0 : w) << quint8(w >= 256 ? 0 : w) << quint8(0) << quint8(0) << quint16(1)
           << quint16(32) << quint32(blobs[i].size()) << quint32(offset);
-        offset += blobs[i].size();
+        offset += static_cast<quint32>(blobs[i].size());
     }
     for (const QByteArray &b : blobs)
-        s.writeRawData(b.constData(), b.size());
+        s.writeRawData(b.constData(), static_cast<int>(b.size()));
     return out;
 }
 

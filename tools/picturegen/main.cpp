@@ -65,7 +65,7 @@ QByteArray jpeg(const QImage &img, qint64 limit, const QString &what, int *used)
 
 QString argument(const QStringList &args, const QString &name)
 {
-    const int i = args.indexOf(name);
+    const qsizetype i = args.indexOf(name);
     if (i < 0 || i + 1 >= args.size())
         throw std::runtime_error(("missing argument " + name).toStdString());
     return args[i + 1];
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
         const QString recipes = argument(args, QStringLiteral("--recipes"));
         const QString assets = argument(args, QStringLiteral("--assets"));
         const QString sheetPath = argument(args, QStringLiteral("--sheet"));
-        const int only = args.indexOf(QStringLiteral("--sheet2x"));
+        const qsizetype only = args.indexOf(QStringLiteral("--sheet2x"));
 
         art::Catalog catalog = art::loadCatalog(recipes);
         art::loadFonts(catalog);
