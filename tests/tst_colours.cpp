@@ -92,8 +92,11 @@ public:
         return frmAbout::designTable();
     }
 
-    static inline const QStringList names = {QStringLiteral("frmMain"), QStringLiteral("frmDisplay"),
-                                             QStringLiteral("frmAbout"), QStringLiteral("frmFarewell")};
+    static QStringList names()
+    {
+        return {QStringLiteral("frmMain"), QStringLiteral("frmDisplay"), QStringLiteral("frmAbout"),
+                QStringLiteral("frmFarewell")};
+    }
 
 private:
     mutable TestRun m_run;
@@ -151,7 +154,7 @@ void TestColours::initTestCase()
 {
     m_original = QApplication::palette();
     const Windows windows;
-    for (const QString &name : Windows::names) {
+    for (const QString &name : Windows::names()) {
         for (const design::Control &c : Windows::designOf(name)) {
             const QString control = QString::fromLatin1(c.name);
             m_plain.insert(name + QLatin1Char('/') + control,
@@ -164,7 +167,7 @@ void TestColours::coloursHoldOnEveryRoad_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<Road>("road");
-    for (const QString &name : Windows::names) {
+    for (const QString &name : Windows::names()) {
         const QByteArray window = name.toLatin1();
         QTest::addRow("%s, scheme at start", window.constData()) << name << Road::AtStart;
         QTest::addRow("%s, application palette changes", window.constData()) << name << Road::ApplicationPaletteChange;
@@ -218,7 +221,7 @@ void TestColours::focusShows_data()
     QTest::addColumn<bool>("dark");
     for (bool dark : {false, true}) {
         const char *scheme = dark ? "dark scheme" : "no scheme";
-        for (const QString &name : Windows::names) {
+        for (const QString &name : Windows::names()) {
             for (const design::Control &c : Windows::designOf(name)) {
                 using design::Kind;
                 const bool marked = c.kind == Kind::Button || c.kind == Kind::WrapButton || c.kind == Kind::CheckBox

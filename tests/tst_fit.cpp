@@ -282,7 +282,8 @@ void TestFit::windowsFit()
     for (FormWindow *window : windows.all()) {
         for (QWidget *control : window->client()->findChildren<QWidget *>())
             check(window, control);
-        for (const QString &pair : overlaps(window) - m_designedOverlaps.value(window->objectName()))
+        const QSet<QString> undesigned = overlaps(window) - m_designedOverlaps.value(window->objectName());
+        for (const QString &pair : undesigned)
             problems.append(window->objectName() + QStringLiteral(": ") + pair + QStringLiteral(" overlap"));
         if (QMenuBar *bar = window->formMenuBar()) {
             // One row of menus, each whole.

@@ -146,7 +146,7 @@ inline void visitMessageBoxButtons(QList<Seen> &seen)
 {
     QtDesktop desktop;
     for (const auto buttons : {Desktop::Buttons::YesNo, Desktop::Buttons::Ok}) {
-        QTimer::singleShot(0, [&seen, buttons] {
+        QTimer::singleShot(0, qApp, [&seen, buttons] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;

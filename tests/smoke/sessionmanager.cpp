@@ -47,7 +47,12 @@ struct Session {
     Clock::time_point dieAt;
 };
 
-Session s_session;
+// The one session this manager runs; the callbacks of libSM and ICE reach it here.
+Session &session()
+{
+    static Session theSession;
+    return theSession;
+}
 
 long msSince(Clock::time_point then)
 {
@@ -62,7 +67,7 @@ void say(const char *text)
 
 Client *clientOf(SmsConn sms)
 {
-    for (Client &client : s_session.clients) {
+    for (Client &client : session().clients) {
         if (client.sms == sms && !client.closed)
             return &client;
     }
@@ -71,13 +76,13 @@ Client *clientOf(SmsConn sms)
 
 void dieWhenAllSaved()
 {
-    const bool allSaved = std::all_of(s_session.clients.begin(), s_session.clients.end(),
+    const bool allSaved = std::all_of(session().clients.begin(), session().clients.end(),
                                       [](const Client &c) { return c.saved || c.closed || !c.registered; });
-    if (!s_session.shuttingDown || s_session.dieSent || !allSaved)
+    if (!session().shuttingDown || session().dieSent || !allSaved)
         return;
-    s_session.dieSent = true;
-    s_session.dieAt = Clock::now();
-    for (const Client &client : s_session.clients) {
+    session().dieSent = true;
+    session().dieAt = Clock::now();
+    for (const Client &client : session().clients) {
         if (client.registered && !client.closed) {
             say("die");
             SmsDie(client.sms);
@@ -89,8 +94,8 @@ void dieWhenAllSaved()
 void forget(Client &client)
 {
     client.closed = true;
-    if (s_session.dieSent)
-        std::printf("closed %ld ms after die\n", msSince(s_session.dieAt));
+    if (session().dieSent)
+        std::printf("closed %ld ms after die\n", msSince(session().dieAt));
     else
         std::printf("closed before any shutdown\n");
     std::fflush(stdout);
@@ -120,7 +125,7 @@ void interactDone(SmsConn, SmPointer, Bool cancelShutdown)
 {
     if (cancelShutdown) {
         say("the client cancelled the shutdown");
-        s_session.cancelled = true;
+        session().cancelled = true;
     }
 }
 
@@ -161,7 +166,7 @@ void getProperties(SmsConn sms, SmPointer) { SmsReturnProperties(sms, 0, nullptr
 
 Status newClient(SmsConn sms, SmPointer, unsigned long *mask, SmsCallbacks *callbacks, char **)
 {
-    s_session.clients.push_back({sms, SmsGetIceConnection(sms)});
+    session().clients.push_back({sms, SmsGetIceConnection(sms)});
     *mask = SmsRegisterClientProcMask | SmsInteractRequestProcMask | SmsInteractDoneProcMask
         | SmsSaveYourselfRequestProcMask | SmsSaveYourselfP2RequestProcMask | SmsSaveYourselfDoneProcMask
         | SmsCloseConnectionProcMask | SmsSetPropertiesProcMask | SmsDeletePropertiesProcMask
@@ -184,8 +189,8 @@ Bool acceptAnyHost(char *) { return True; }
 
 void startShutdown()
 {
-    s_session.shuttingDown = true;
-    for (const Client &client : s_session.clients) {
+    session().shuttingDown = true;
+    for (const Client &client : session().clients) {
         if (client.registered && !client.closed) {
             say("save yourself");
             SmsSaveYourself(client.sms, SmSaveBoth, True, SmInteractStyleAny, False);
@@ -207,7 +212,7 @@ void accept(IceListenObj listener)
             break;
     }
     if (connecting == IceConnectAccepted)
-        s_session.connections.push_back(ice);
+        session().connections.push_back(ice);
     else
         IceCloseConnection(ice);
 }
@@ -217,7 +222,7 @@ bool serve(IceConn ice, bool readable)
 {
     const bool broken = readable && IceProcessMessages(ice, nullptr, nullptr) == IceProcessMessagesIOError;
     bool open = !broken;
-    for (Client &client : s_session.clients) {
+    for (Client &client : session().clients) {
         if (client.ice != ice)
             continue;
         if (broken && !client.closed)
@@ -226,7 +231,7 @@ bool serve(IceConn ice, bool readable)
             open = false;
     }
     if (!open) {
-        for (Client &client : s_session.clients) {
+        for (Client &client : session().clients) {
             if (client.ice == ice)
                 client.ice = nullptr;
         }
@@ -275,15 +280,15 @@ int main(int argc, char *argv[])
 
     const Clock::time_point started = Clock::now();
     while (msSince(started) < 300000) {
-        if (s_shutdownAsked && !s_session.shuttingDown)
+        if (s_shutdownAsked && !session().shuttingDown)
             startShutdown();
-        if (s_session.cancelled)
+        if (session().cancelled)
             return 2;
-        const bool anyLeft = std::any_of(s_session.clients.begin(), s_session.clients.end(),
+        const bool anyLeft = std::any_of(session().clients.begin(), session().clients.end(),
                                          [](const Client &c) { return !c.closed; });
-        if (s_session.dieSent && !anyLeft)
+        if (session().dieSent && !anyLeft)
             return 0;
-        if (s_session.dieSent && msSince(s_session.dieAt) > 10000) {
+        if (session().dieSent && msSince(session().dieAt) > 10000) {
             say("still connected 10 s after die");
             return 1;
         }
@@ -291,7 +296,7 @@ int main(int argc, char *argv[])
         std::vector<pollfd> fds;
         for (int i = 0; i < listenCount; ++i)
             fds.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
-        const std::vector<IceConn> polled = s_session.connections;
+        const std::vector<IceConn> polled = session().connections;
         for (IceConn ice : polled)
             fds.push_back({IceConnectionNumber(ice), POLLIN, 0});
         if (::poll(fds.data(), fds.size(), 100) < 0)
@@ -302,7 +307,7 @@ int main(int argc, char *argv[])
             if (serve(polled[i], events & (POLLIN | POLLHUP | POLLERR)))
                 open.push_back(polled[i]);
         }
-        s_session.connections = open;
+        session().connections = open;
         for (int i = 0; i < listenCount; ++i) {
             if (fds[static_cast<size_t>(i)].revents & POLLIN)
                 accept(listeners[i]);
