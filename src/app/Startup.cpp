@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "windows/ClassicStyle.h"
+#include "ui/design/ClassicStyle.h"
 
 #include <QApplication>
 #include <QFont>

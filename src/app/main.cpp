@@ -1,12 +1,12 @@
-#include "app/App.h"
-#include "app/CommandLine.h"
-#include "app/Language.h"
-#include "app/LostWindowWatcher.h"
-#include "app/Startup.h"
+#include "App.h"
+#include "CommandLine.h"
+#include "Language.h"
+#include "Startup.h"
+#include "forms/FormWindow.h"
+#include "forms/frmLauncher.h"
 #include "links/SettingsStore.h"
 #include "platform/QtDesktop.h"
-#include "windows/FormWindow.h"
-#include "windows/frmLauncher.h"
+#include "platform/x11/LostWindowWatcher.h"
 
 #include <QApplication>
 

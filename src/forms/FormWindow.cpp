@@ -1,10 +1,10 @@
 #include "FormWindow.h"
 
-#include "Accessibility.h"
-#include "Colours.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "links/modHelp.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/design/Colours.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

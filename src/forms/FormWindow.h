@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Design.h"
-#include "TabOrder.h"
-#include "app/Form.h"
+#include "Form.h"
+#include "ui/design/Design.h"
+#include "ui/design/TabOrder.h"
 
 #include <QDialog>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #include "WorkingWindow.h"
 
-#include "LinkLabel.h"
 #include "app/App.h"
 #include "frmFarewell.h"
 #include "links/SiteAddress.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QAction>
 #include <QUrl>

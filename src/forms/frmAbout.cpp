@@ -1,9 +1,9 @@
 #include "frmAbout.h"
 
-#include "LinkLabel.h"
 #include "Version.h"
 #include "app/App.h"
 #include "links/SiteAddress.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "frmDisplay.h"
 
-#include "Accessibility.h"
-#include "LinkLabel.h"
-#include "ScreenReaderEvents.h"
 #include "app/App.h"
 #include "frmFarewell.h"
 #include "frmMain.h"
+#include "platform/atspi/ScreenReaderEvents.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QAction>
 #include <QCoreApplication>

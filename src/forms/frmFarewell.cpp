@@ -1,10 +1,10 @@
 #include "frmFarewell.h"
 
-#include "LinkLabel.h"
-#include "TextLimit.h"
 #include "app/App.h"
 #include "links/SiteAddress.h"
 #include "platform/Desktop.h"
+#include "ui/design/TextLimit.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "frmLauncher.h"
 
 #include "FormWindow.h"
-#include "LinkLabel.h"
 #include "app/App.h"
 #include "frmMain.h"
 #include "links/modHelp.h"
 #include "platform/Desktop.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <cmath>
 

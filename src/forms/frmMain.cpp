@@ -1,12 +1,12 @@
 #include "frmMain.h"
 
-#include "LinkLabel.h"
 #include "app/App.h"
 #include "frmDisplay.h"
 #include "frmFarewell.h"
 #include "platform/Desktop.h"
 #include "platform/ExecutableName.h"
 #include "symbols/Draw.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QAction>
 #include <QCheckBox>

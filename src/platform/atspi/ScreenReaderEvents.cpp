@@ -1,6 +1,6 @@
 #include "ScreenReaderEvents.h"
 
-#include "platform/AccessibilityBus.h"
+#include "AccessibilityBus.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "SharedPaletteStyle.h"
+#include "PlatformStyle.h"
 
 #include "DeferredIconEngine.h"
 

@@ -1,6 +1,6 @@
 #include "LostWindowWatcher.h"
 
-#include "App.h"
+#include "app/App.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "Accessibility.h"
 
-#include "Design.h"
-#include "FormWindow.h"
-#include "LinkLabel.h"
-#include "PictureBox.h"
-#include "ScreenReaderEvents.h"
-#include "platform/AccessibilityBus.h"
+#include "forms/FormWindow.h"
+#include "platform/atspi/AccessibilityBus.h"
+#include "platform/atspi/ScreenReaderEvents.h"
+#include "ui/design/Design.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/PictureBox.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedPaletteStyle.h"
+#include "platform/qt/PlatformStyle.h"
 
 // The application's style: the desktop's own, with the marks a keyboard user
 // reads drawn as the designs' platform draws them, whatever that style and

@@ -1,11 +1,11 @@
 #include "Design.h"
 
 #include "Colours.h"
-#include "EtchedFrame.h"
-#include "LinkLabel.h"
-#include "PictureBox.h"
 #include "Stacking.h"
-#include "WrapButton.h"
+#include "ui/widgets/EtchedFrame.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/WrapButton.h"
 
 #include <QAction>
 #include <QCheckBox>
