@@ -69,7 +69,7 @@ FormWindow::FormWindow(App &app, const Options &options, std::span<const design:
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , Form(app)
 {
-    accessibility::install();
+    accessibility::install(this);
     setWindowTitle(kWindowTitle);
     setWindowIcon(applicationIcon());
     setFont(design::font(design::kRegular));

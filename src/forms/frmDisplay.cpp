@@ -285,8 +285,8 @@ void frmDisplay::describeFrontPanel()
     for (SymbolType type : kAllSymbolTypes) {
         const Panel &panel = m_panels[type];
         const bool shows = type == front && m_cmdGoodLuck[type]->isEnabled();
-        accessibility::setDescription(m_cmdGoodLuck[type],
-                                      shows ? described.arg(panel.name->text(), panel.description->text()) : QString());
+        atspi::setDescription(m_cmdGoodLuck[type],
+                              shows ? described.arg(panel.name->text(), panel.description->text()) : QString());
     }
 }
 

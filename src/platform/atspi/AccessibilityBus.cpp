@@ -4,13 +4,15 @@
 
 #include <dbus/dbus.h>
 
+// Qt 6.4's bridge queues its events for a bus that does not read without bound; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
 namespace accessibilityBus {
 
 namespace {
 
 // Qt's bridge queues every event to the bus with no bound, and keeps them
-// while the bus does not read (Qt 6.4; the same in every Qt 6 to date). Its
-// events pass this handler: those past the bound are dropped.
+// while the bus does not read. Its events pass this handler: those past the
+// bound are dropped.
 void forwardUnlessBacklogged(QAccessibleEvent *event)
 {
     if (backlogged())
@@ -38,3 +40,4 @@ bool backlogged()
 void boundQtEvents() { QAccessible::installUpdateHandler(forwardUnlessBacklogged); }
 
 } // namespace accessibilityBus
+#endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/QtWorkarounds.h"
+
 #include <QDBusConnection>
 
 // The accessibility bus (AT-SPI) as this program writes to it. Nothing that
@@ -8,6 +10,9 @@
 // hangs) would have them queued for ever, and the program's memory grow with
 // every window shown. The queue is bounded: what would go past the bound is
 // dropped, and a screen reader that comes back has missed those events.
+
+// Qt 6.4's bridge queues its events for a bus that does not read without bound; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
 namespace accessibilityBus {
 
 // The connection Qt's bridge opened to the bus, by the name Qt gives it;
@@ -26,3 +31,4 @@ void boundQtEvents();
 inline constexpr long kMaxQueuedBytes = 512 * 1024;
 
 } // namespace accessibilityBus
+#endif

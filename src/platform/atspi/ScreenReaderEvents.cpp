@@ -1,6 +1,7 @@
 #include "ScreenReaderEvents.h"
 
 #include "AccessibilityBus.h"
+#include "platform/QtWorkarounds.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,7 +24,9 @@
 #include <optional>
 #include <utility>
 
-namespace accessibility {
+// Qt 6.4's bridge sends no "visible", a text box's focus late, a description by reference; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
+namespace atspi {
 
 namespace {
 
@@ -52,11 +55,11 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, ObjectReference &
 
 } // namespace
 
-} // namespace accessibility
+} // namespace atspi
 
-Q_DECLARE_METATYPE(accessibility::ObjectReference)
+Q_DECLARE_METATYPE(atspi::ObjectReference)
 
-namespace accessibility {
+namespace atspi {
 
 namespace {
 
@@ -90,8 +93,8 @@ void sendObjectEvent(const Target &target, const QString &member, const QString 
     Q_UNUSED(registered);
     const ObjectReference application{target.bus.baseService(),
                                       QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
-    QDBusMessage message = QDBusMessage::createSignal(target.path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                      member);
+    QDBusMessage message
+        = QDBusMessage::createSignal(target.path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
     message << kind << detail << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
     target.bus.send(message);
 }
@@ -103,7 +106,8 @@ void sendVisible(QWidget *widget)
     const std::optional<Target> target = targetOf(widget);
     if (!target)
         return;
-    const QVariant self = QVariant::fromValue(ObjectReference{target->bus.baseService(), QDBusObjectPath(target->path)});
+    const QVariant self
+        = QVariant::fromValue(ObjectReference{target->bus.baseService(), QDBusObjectPath(target->path)});
     sendObjectEvent(*target, QStringLiteral("StateChanged"), QStringLiteral("visible"), 1, self);
 }
 
@@ -223,13 +227,22 @@ private:
 
 } // namespace
 
-void followControls()
+} // namespace atspi
+#endif
+
+namespace atspi {
+
+void install()
 {
+    // Qt 6.4 never tells that a control became visible, and tells a text box's focus late; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
     static Follower *follower = nullptr;
-    if (follower || !qApp)
-        return;
-    follower = new Follower(qApp);
-    qApp->installEventFilter(follower);
+    if (!follower && qApp) {
+        follower = new Follower(qApp);
+        qApp->installEventFilter(follower);
+    }
+    accessibilityBus::boundQtEvents();
+#endif
 }
 
 void setDescription(QWidget *widget, const QString &description)
@@ -237,9 +250,12 @@ void setDescription(QWidget *widget, const QString &description)
     if (widget->accessibleDescription() == description)
         return;
     widget->setAccessibleDescription(description);
+    // Qt 6.4 sends a changed description as a reference to the control; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
     if (const std::optional<Target> target = targetOf(widget))
         sendObjectEvent(*target, QStringLiteral("PropertyChange"), QStringLiteral("accessible-description"), 0,
                         QVariant(description));
+#endif
 }
 
-} // namespace accessibility
+} // namespace atspi

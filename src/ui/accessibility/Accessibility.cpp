@@ -1,7 +1,5 @@
 #include "Accessibility.h"
 
-#include "forms/FormWindow.h"
-#include "platform/atspi/AccessibilityBus.h"
 #include "platform/atspi/ScreenReaderEvents.h"
 #include "ui/design/Design.h"
 #include "ui/widgets/LinkLabel.h"
@@ -204,10 +202,14 @@ public:
     }
 };
 
+// Marks a window of the program's designs, whose controls get the program's
+// interfaces; message boxes and menus keep Qt's.
+constexpr char kDesigned[] = "accessibleDesigned";
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || widget->isWindow() || !qobject_cast<FormWindow *>(widget->window()))
+    if (!widget || widget->isWindow() || !widget->window()->property(kDesigned).toBool())
         return nullptr;
     if (auto *label = qobject_cast<LinkLabel *>(widget); label && className == QLatin1String("LinkLabel"))
         return new Link(label);
@@ -234,11 +236,11 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-void install()
+void install(QWidget *window)
 {
+    window->setProperty(kDesigned, true);
     QAccessible::installFactory(&factory);
-    followControls();
-    accessibilityBus::boundQtEvents();
+    atspi::install();
 }
 
 void setControlledBy(QLabel *label, QWidget *controller)

@@ -13,9 +13,10 @@ class QWidget;
 // as links that can be pressed.
 namespace accessibility {
 
-// Makes Qt use the program's accessible interfaces and send the events Qt
-// leaves out; calling it again does nothing.
-void install();
+// Makes Qt use the program's accessible interfaces for the controls of the
+// window, one of the program's designs, and send the events Qt leaves out.
+// Call before the window's controls are made.
+void install(QWidget *window);
 
 // Tells a screen reader that what the label shows is brought into view by
 // the controller (a button that brings the label's panel to the front).
