@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "platform/DesktopSession.h"
 #include "ui/design/ClassicStyle.h"
 
 #include <QApplication>
@@ -38,12 +39,6 @@ void installFontSubstitutes(const QString &language)
 #else
     Q_UNUSED(language);
 #endif
-}
-
-bool waylandSession()
-{
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
 }
 
 QByteArray preferredPlatform(int argc, const char *const *argv)

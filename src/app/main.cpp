@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -53,7 +54,8 @@ int main(int argc, char *argv[])
     SettingsStore settings;
     App app(desktop, settings);
     // Ends the run should another program destroy the last of our windows.
-    LostWindowWatcher watcher(app);
+    const std::unique_ptr<QObject> lostWindows
+        = watchLostWindows([&app] { return app.hasEnded(); }, [&app] { app.UnloadAllAndEnd(); });
     app.forms().launcher();
     return QApplication::exec();
 }

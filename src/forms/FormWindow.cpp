@@ -1,8 +1,8 @@
 #include "FormWindow.h"
 
 #include "app/App.h"
-#include "app/Startup.h"
 #include "links/modHelp.h"
+#include "platform/wayland/XWaylandPlacement.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/design/Colours.h"
 
@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -104,15 +103,6 @@ FormWindow::FormWindow(App &app, const Options &options, std::span<const design:
 
 namespace {
 
-// An X11 window on a Wayland desktop, shown through XWayland.
-bool onXWayland() { return QGuiApplication::platformName() == QLatin1String("xcb") && waylandSession(); }
-
-// Some compositors (weston among them) now and then place an X11 window that
-// maps before they are ready for it where they like, ignoring the position
-// it asked for; a position asked for again once the window is on screen is
-// honoured. The pause lets the compositor put the window up first.
-constexpr int kPlacementSettleMs = 250;
-
 // The window manager's frame around our windows, as last seen on one of
 // them. Until a window is on screen nobody knows how big the frame will be;
 // every window after the first is placed with the frame the first one got.
@@ -182,17 +172,7 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
                 move(m_centredAt);
             }
         }
-        if (!onXWayland())
-            return QDialog::eventFilter(watched, event);
-        QTimer::singleShot(kPlacementSettleMs, this, [this] {
-            // Once, and only where the window still is where it was put: a
-            // window the user has moved stays where the user left it. The
-            // same position again would be no request at all.
-            if (!isVisible() || pos() != m_centredAt)
-                return;
-            move(m_centredAt + QPoint(1, 0));
-            move(m_centredAt);
-        });
+        askPositionAgainOnXWayland(this, m_centredAt);
     }
     return QDialog::eventFilter(watched, event);
 }

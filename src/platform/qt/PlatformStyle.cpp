@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+// Qt 6.4's styles cache a button's face per palette, not per set of colours; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
+
 namespace {
 
 // The program's designs have a handful of colour sets; should something ever
@@ -16,8 +19,8 @@ constexpr qsizetype kMostPalettes = 32;
 
 } // namespace
 
-void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                       const QWidget *widget) const
+void PlatformStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const
 {
     if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
         QStyleOptionButton sharing(*button);
@@ -28,25 +31,7 @@ void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QIcon SharedPaletteStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
-{
-    // Every menu bar asks for the arrow of its overflow button as it is made,
-    // though ours, on windows wide enough for their menus, never show it. Qt
-    // 6.4 reads that picture by first loading every image plugin, and the SVG
-    // module, to ask each whether it reads PNG, which cost the start-up
-    // 3 % of its work: the arrow is made when it is first drawn.
-    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
-        return QProxyStyle::standardIcon(icon, option, widget);
-    QStyleOption direction;
-    direction.direction = option ? option->direction
-        : widget                 ? widget->layoutDirection()
-                                 : QGuiApplication::layoutDirection();
-    return QIcon(new DeferredIconEngine([style = QPointer<const SharedPaletteStyle>(this), icon, direction] {
-        return style ? style->QProxyStyle::standardIcon(icon, &direction) : QIcon();
-    }));
-}
-
-QPalette SharedPaletteStyle::shared(const QPalette &palette) const
+QPalette PlatformStyle::shared(const QPalette &palette) const
 {
     QPalette found = palette;
     const auto known = std::find(m_palettes.cbegin(), m_palettes.cend(), palette);
@@ -62,3 +47,21 @@ QPalette SharedPaletteStyle::shared(const QPalette &palette) const
     found.setCurrentColorGroup(palette.currentColorGroup());
     return found;
 }
+
+#endif
+
+// Qt 6.4 loads every image plugin, and the SVG module, to read a style's PNG icon; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
+QIcon PlatformStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    QStyleOption direction;
+    direction.direction = option ? option->direction
+        : widget                 ? widget->layoutDirection()
+                                 : QGuiApplication::layoutDirection();
+    return QIcon(new DeferredIconEngine([style = QPointer<const PlatformStyle>(this), icon, direction] {
+        return style ? style->QProxyStyle::standardIcon(icon, &direction) : QIcon();
+    }));
+}
+#endif

@@ -1,11 +1,14 @@
 #include "LostWindowWatcher.h"
 
-#include "app/App.h"
+#include "platform/QtWorkarounds.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -14,6 +17,10 @@
 #include <cstdlib>
 #include <utility>
 #include <xcb/xcb.h>
+
+// Qt 6.4's xcb platform takes no notice of its windows destroyed or unmapped by another client; no upstream report
+// known.
+#if QT_VERSION < QVO_QT_UNTESTED
 
 namespace {
 
@@ -87,10 +94,36 @@ QWidget *widgetOfWindow(quint32 id)
     return nullptr;
 }
 
+class LostWindowWatcher final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    LostWindowWatcher(std::function<bool()> runEnded, std::function<void()> endRun);
+    ~LostWindowWatcher() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void windowLost(QWidget *window);
+    void lookAtUnmapped();
+    void checkSoon();
+    void check();
+
+    std::function<bool()> m_runEnded;
+    std::function<void()> m_endRun;
+    QList<QPointer<QWidget>> m_lostInView; // lost while on screen: no longer seen
+    QList<quint32> m_lostIds; // X errors about these windows are expected
+    QList<QPointer<QWidget>> m_unmapped; // unmapped while Qt shows them, not yet looked at
+    bool m_checkQueued = false;
+};
+
 } // namespace
 
-LostWindowWatcher::LostWindowWatcher(App &app)
-    : m_app(app)
+LostWindowWatcher::LostWindowWatcher(std::function<bool()> runEnded, std::function<void()> endRun)
+    : m_runEnded(std::move(runEnded))
+    , m_endRun(std::move(endRun))
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -142,7 +175,7 @@ void LostWindowWatcher::lookAtUnmapped()
     const QList<QPointer<QWidget>> unmapped = std::exchange(m_unmapped, {});
     xcb_connection_t *connection = xConnection();
     for (const QPointer<QWidget> &window : unmapped) {
-        if (!window || !connection || m_app.hasEnded() || !window->isVisible() || window->isMinimized()
+        if (!window || !connection || m_runEnded() || !window->isVisible() || window->isMinimized()
             || !window->windowHandle() || !takenOffScreen(connection, xWindow(window->windowHandle())))
             continue;
         auto *dialog = qobject_cast<QDialog *>(window.data());
@@ -160,7 +193,7 @@ void LostWindowWatcher::lookAtUnmapped()
 
 void LostWindowWatcher::windowLost(QWidget *window)
 {
-    if (!window || m_app.hasEnded())
+    if (!window || m_runEnded())
         return;
     if (!window->isVisible()) {
         // Out of sight: drop the dead native window, and Qt makes a new one
@@ -203,7 +236,7 @@ void LostWindowWatcher::checkSoon()
 void LostWindowWatcher::check()
 {
     m_checkQueued = false;
-    if (m_app.hasEnded())
+    if (m_runEnded())
         return;
     m_lostInView.removeAll(nullptr);
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -211,5 +244,16 @@ void LostWindowWatcher::check()
         if (window->isVisible() && isWorkWindow(window) && !m_lostInView.contains(window))
             return; // something is left to see and use
     }
-    m_app.UnloadAllAndEnd();
+    m_endRun();
 }
+
+std::unique_ptr<QObject> watchLostWindows(std::function<bool()> runEnded, std::function<void()> endRun)
+{
+    return std::make_unique<LostWindowWatcher>(std::move(runEnded), std::move(endRun));
+}
+
+#else
+
+std::unique_ptr<QObject> watchLostWindows(std::function<bool()>, std::function<void()>) { return nullptr; }
+
+#endif

@@ -70,7 +70,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         drawCheckBoxIndicator(option, painter);
         return;
     default:
-        SharedPaletteStyle::drawPrimitive(element, option, painter, widget);
+        PlatformStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
 }
@@ -81,7 +81,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     const bool focusable = element == CE_PushButton || element == CE_CheckBox;
     if (!button || !focusable || !(button->state & State_HasFocus)) {
-        SharedPaletteStyle::drawControl(element, option, painter, widget);
+        PlatformStyle::drawControl(element, option, painter, widget);
         return;
     }
     // The desktop's style draws the control as if it had no focus (some
@@ -89,7 +89,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     // focus rectangle goes on top.
     QStyleOptionButton unfocused(*button);
     unfocused.state &= ~State_HasFocus;
-    SharedPaletteStyle::drawControl(element, &unfocused, painter, widget);
+    PlatformStyle::drawControl(element, &unfocused, painter, widget);
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(*button);
     focus.rect
@@ -117,7 +117,7 @@ void ClassicStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (!button) {
-        SharedPaletteStyle::drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
+        PlatformStyle::drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
         return;
     }
     // Fusion, and styles like it, draw the focus and the default button
@@ -126,7 +126,7 @@ void ClassicStyle::drawButtonPanel(const QStyleOption *option, QPainter *painter
     QStyleOptionButton plain(*button);
     plain.state &= ~State_HasFocus;
     plain.features &= ~QStyleOptionButton::DefaultButton;
-    SharedPaletteStyle::drawPrimitive(PE_PanelButtonCommand, &plain, painter, widget);
+    PlatformStyle::drawPrimitive(PE_PanelButtonCommand, &plain, painter, widget);
     if (!(button->features & QStyleOptionButton::DefaultButton) || !(button->state & State_Enabled))
         return;
     const QBrush frame(markColour(button->palette.color(QPalette::Button)));

@@ -14,11 +14,11 @@
 //   of the focus;
 // - a check box's box: sunken, with a dark inner edge, standing out from the
 //   background it lies on.
-class ClassicStyle final : public SharedPaletteStyle
+class ClassicStyle final : public PlatformStyle
 {
     Q_OBJECT
 public:
-    using SharedPaletteStyle::SharedPaletteStyle;
+    using PlatformStyle::PlatformStyle;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
