@@ -12,9 +12,9 @@
 #include "StubDesktop.h"
 #include "app/App.h"
 #include "app/Startup.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmMain.h"
 #include "links/SettingsStore.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

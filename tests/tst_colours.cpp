@@ -1,10 +1,10 @@
 #include "TestSupport.h"
-#include "windows/Colours.h"
-#include "windows/Design.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmMain.h"
+#include "forms/frmAbout.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmMain.h"
+#include "ui/design/Colours.h"
+#include "ui/design/Design.h"
 
 #include <QCheckBox>
 #include <QHash>

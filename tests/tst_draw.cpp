@@ -1,9 +1,9 @@
 #include "TestSupport.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmMain.h"
 #include "symbols/Draw.h"
 #include "symbols/SymbolCatalog.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmMain.h"
 
 #include <QAction>
 #include <QCheckBox>

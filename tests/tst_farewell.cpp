@@ -1,6 +1,6 @@
 #include "TestSupport.h"
+#include "forms/frmFarewell.h"
 #include "links/SiteAddress.h"
-#include "windows/frmFarewell.h"
 
 #include <QClipboard>
 #include <QGroupBox>

@@ -5,13 +5,13 @@
 
 #include "TestSupport.h"
 #include "app/Language.h"
+#include "forms/frmAbout.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmMain.h"
 #include "symbols/SymbolCatalog.h"
-#include "windows/Design.h"
-#include "windows/WrapButton.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmMain.h"
+#include "ui/design/Design.h"
+#include "ui/widgets/WrapButton.h"
 
 #include <QAction>
 #include <QCheckBox>

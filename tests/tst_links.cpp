@@ -1,9 +1,9 @@
 #include "TestSupport.h"
+#include "forms/frmAbout.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmMain.h"
 #include "links/SiteAddress.h"
-#include "windows/LinkLabel.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmMain.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmMain.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmMain.h"
 
 #include <QCheckBox>
 #include <QFile>

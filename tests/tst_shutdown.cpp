@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmLauncher.h"
-#include "windows/frmMain.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmLauncher.h"
+#include "forms/frmMain.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
-#include "windows/LinkLabel.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmLauncher.h"
-#include "windows/frmMain.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmLauncher.h"
+#include "forms/frmMain.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include "platform/QtDesktop.h"
 

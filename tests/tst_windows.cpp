@@ -1,13 +1,13 @@
 #include "TestSupport.h"
+#include "forms/frmAbout.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmMain.h"
 #include "platform/QtDesktop.h"
-#include "windows/Colours.h"
-#include "windows/Design.h"
-#include "windows/LinkLabel.h"
-#include "windows/WrapButton.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmMain.h"
+#include "ui/design/Colours.h"
+#include "ui/design/Design.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/WrapButton.h"
 
 #include <QAccessible>
 #include <QAction>

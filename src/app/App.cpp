@@ -1,6 +1,6 @@
 #include "App.h"
 
-#include "Form.h"
+#include "forms/Form.h"
 #include "platform/Desktop.h"
 
 App::App(Desktop &desktop, SettingsStore &settings)

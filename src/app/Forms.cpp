@@ -1,12 +1,12 @@
 #include "Forms.h"
 
 #include "App.h"
-#include "Form.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmLauncher.h"
-#include "windows/frmMain.h"
+#include "forms/Form.h"
+#include "forms/frmAbout.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmLauncher.h"
+#include "forms/frmMain.h"
 
 #include <QWidget>
 

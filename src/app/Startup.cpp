@@ -1,6 +1,7 @@
 #include "Startup.h"
 
-#include "windows/ClassicStyle.h"
+#include "platform/DesktopSession.h"
+#include "ui/design/ClassicStyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -38,12 +39,6 @@ void installFontSubstitutes(const QString &language)
 #else
     Q_UNUSED(language);
 #endif
-}
-
-bool waylandSession()
-{
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
 }
 
 QByteArray preferredPlatform(int argc, const char *const *argv)

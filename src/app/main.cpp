@@ -1,15 +1,16 @@
-#include "app/App.h"
-#include "app/CommandLine.h"
-#include "app/Language.h"
-#include "app/LostWindowWatcher.h"
-#include "app/Startup.h"
+#include "App.h"
+#include "CommandLine.h"
+#include "Language.h"
+#include "Startup.h"
+#include "forms/FormWindow.h"
+#include "forms/frmLauncher.h"
 #include "links/SettingsStore.h"
 #include "platform/QtDesktop.h"
-#include "windows/FormWindow.h"
-#include "windows/frmLauncher.h"
+#include "platform/x11/LostWindowWatcher.h"
 
 #include <QApplication>
 
+#include <memory>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -53,7 +54,8 @@ int main(int argc, char *argv[])
     SettingsStore settings;
     App app(desktop, settings);
     // Ends the run should another program destroy the last of our windows.
-    LostWindowWatcher watcher(app);
+    const std::unique_ptr<QObject> lostWindows
+        = watchLostWindows([&app] { return app.hasEnded(); }, [&app] { app.UnloadAllAndEnd(); });
     app.forms().launcher();
     return QApplication::exec();
 }

@@ -83,7 +83,7 @@ bool modTellAFriend::SendReferral()
         }
     }
 
-    ReferralUrl = SiteAddress() + QStringLiteral("/orbalpath/ssd.php?page=kqws-refer-a-friend")
+    ReferralUrl = PageUrl(QStringLiteral("kqws-refer-a-friend"))
         + field("taf1", ReferrerName) + field("taf2", ReferrerEmail) + field("taf3", ReferralMessage)
         + field("taf4", FriendName) + field("taf5", FriendEmail) + field("taf6", ProductBaseAddress());
     OpenReferralPage();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UiText.h"
+#include "base/UiText.h"
 
 #include <QString>
 

@@ -1,57 +1,21 @@
 #include "QtDesktop.h"
 
 #include "ExecutableName.h"
+#include "platform/qt/QuitWatch.h"
+#include "platform/qt/RuntimeFolder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QEvent>
-#include <QFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Notes the application's quit requests: a session manager's Die (a logout)
-// reaches the program as one. Qt closes the windows and leaves every running
-// event loop on it, but a loop started later, the main loop among them, runs
-// as if nothing had been asked (Qt 6.4, QCoreApplication::exec() clears the
-// request), so a request that comes while the start-up's question is open
-// would be lost.
-class QuitWatch : public QObject
-{
-public:
-    explicit QuitWatch(bool &requested)
-        : m_requested(requested)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
-            m_requested = true;
-        return false;
-    }
-
-private:
-    bool &m_requested;
-};
-
-} // namespace
-
 QtDesktop::QtDesktop()
-    : m_quitWatch(QCoreApplication::instance() ? std::make_unique<QuitWatch>(m_quitRequested) : nullptr)
+    : m_quitWatch(watchQuitRequests(m_quitRequested))
 {
     seedFromClock();
 }
@@ -91,10 +55,7 @@ void QtDesktop::openUrl(const QString &address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
-QDate QtDesktop::today()
-{
-    return QDate::currentDate();
-}
+QDate QtDesktop::today() { return QDate::currentDate(); }
 
 void QtDesktop::seedFromClock()
 {
@@ -109,41 +70,11 @@ double QtDesktop::nextRandom()
     return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
-namespace {
-
-// The folder Qt takes for the runtime folder when XDG_RUNTIME_DIR is not set:
-// one of the user's own under the temporary folder, made if need be, and
-// used only while nobody else may enter it.
-QString fallbackRuntimeFolder()
-{
-    const uid_t uid = ::geteuid();
-    const passwd *user = ::getpwuid(uid);
-    const QString dir = QDir::tempPath() + QStringLiteral("/runtime-")
-        + (user ? QFile::decodeName(user->pw_name) : QString::number(uid));
-    const QByteArray path = QFile::encodeName(dir);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
-    struct stat status {
-    };
-    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != uid
-        || (status.st_mode & 0777) != 0700)
-        return QString();
-    return dir;
-}
-
-} // namespace
-
 QString QtDesktop::lockFilePath()
 {
-    // Qt hands back no folder when neither the user's runtime folder nor the
-    // one it would make in its place can be used; the guard then cannot check.
-    // A relative XDG_RUNTIME_DIR is to be ignored: it would put the lock in
-    // whatever folder the program was started from. Qt 6.4 takes it as it
-    // stands, so Qt is asked only about an absolute one or none.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QString dir = runtime.isEmpty() || runtime.startsWith('/')
-        ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-        : fallbackRuntimeFolder();
+    // No folder when neither the user's runtime folder nor the one made in its
+    // place can be used; the guard then cannot check.
+    const QString dir = runtimeFolder();
     if (dir.isEmpty())
         return QString();
     return dir + QLatin1Char('/') + executableName() + QStringLiteral(".lock");

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "forms/frmAbout.h"
+#include "forms/frmDisplay.h"
+#include "forms/frmFarewell.h"
+#include "forms/frmLauncher.h"
+#include "forms/frmMain.h"
 #include "platform/QtDesktop.h"
-#include "windows/Design.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmFarewell.h"
-#include "windows/frmLauncher.h"
-#include "windows/frmMain.h"
+#include "ui/design/Design.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

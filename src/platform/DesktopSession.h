@@ -1,0 +1,5 @@
+#pragma once
+
+// Whether the desktop session is a Wayland session, whatever platform this
+// program runs on in it.
+bool waylandSession();

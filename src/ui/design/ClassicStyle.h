@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/qt/PlatformStyle.h"
+
+// The application's style: the desktop's own, with the marks a keyboard user
+// reads drawn as the designs' platform draws them, whatever that style and
+// the desktop's scheme would show:
+//
+// - the focus: a dotted rectangle inside a focused button's face and around
+//   a focused check box's caption or picture, in black or white, whichever
+//   stands out more from what lies under it, and only once the window has
+//   had a key from the keyboard, as the desktop shows its keyboard cues;
+// - the default button: a solid dark frame around its face, never the mark
+//   of the focus;
+// - a check box's box: sunken, with a dark inner edge, standing out from the
+//   background it lies on.
+class ClassicStyle final : public PlatformStyle
+{
+    Q_OBJECT
+public:
+    using PlatformStyle::PlatformStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+
+private:
+    void drawFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    void drawButtonPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    void drawCheckBoxIndicator(const QStyleOption *option, QPainter *painter) const;
+};
