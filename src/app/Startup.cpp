@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 #include <csignal>
 #include <cstring>
@@ -33,8 +34,14 @@ void installFontSubstitutes(const QString &language)
         }
         families.append(QStringLiteral("Noto Sans Devanagari"));
     }
-    for (const QString &windowsFont : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")})
-        QFont::insertSubstitutions(windowsFont, families);
+    for (const QString &windowsFont : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")}) {
+        // A system that has the font itself draws with it, the look-alikes
+        // standing behind it for what it lacks. (styles() finds a family by
+        // its name alone; hasFamily() would first have fontconfig resolve it
+        // as an alias, at fifty times the cost.)
+        QFont::insertSubstitutions(
+            windowsFont, QFontDatabase::styles(windowsFont).isEmpty() ? families : QStringList(windowsFont) + families);
+    }
 #else
     Q_UNUSED(language);
 #endif

@@ -25,7 +25,21 @@ namespace design {
 
 QFont font(const Font &wanted)
 {
-    QFont f(QString::fromLatin1(wanted.family));
+    // A design's font that the system lacks is drawn with the look-alikes
+    // registered as its substitutes, and those are asked for by name: asked
+    // for a family it cannot find, Qt first has fontconfig rank every
+    // installed font as a fallback for it, once for each script a text is in.
+    // Qt's substitution fell back on every look-alike, the first one too:
+    // a script the first cannot shape (Devanagari) is drawn with a later one,
+    // and what that one lacks (quotes, the ampersand) with the first again.
+    const QString family = QString::fromLatin1(wanted.family);
+    QStringList families = QFont::substitutes(family);
+    if (families.isEmpty())
+        families.append(family);
+    else if (families.size() > 1)
+        families.prepend(families.first());
+    QFont f;
+    f.setFamilies(families);
     f.setPixelSize(static_cast<int>(std::lround(wanted.hundredthsOfPoint * 96.0 / 7200.0)));
     f.setBold(wanted.bold);
     f.setUnderline(wanted.underline);
