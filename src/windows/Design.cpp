@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -217,43 +216,36 @@ void fitToText(QLabel *label)
 
 namespace {
 
-// The pieces of a text that a line may not be broken inside: words, or
-// single characters of a script written without spaces (Chinese, Japanese).
-QStringList unbreakable(const QString &text)
-{
-    QStringList pieces;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        pieces.append(text.mid(start, finder.position() - start).trimmed());
-        start = finder.position();
-    }
-    return pieces;
-}
-
 // Whether the text fits the control, as the control draws it with its font.
 bool fits(const QWidget *control)
 {
     const QFontMetrics metrics(control->font());
-    const auto widest = [&](const QString &text) {
-        int width = 0;
-        for (const QString &piece : unbreakable(text))
-            width = std::max(width, metrics.horizontalAdvance(piece));
-        return width;
+    // A text laid out in lines of the given width, as a word-wrapping label
+    // or button lays it out: wider than the width where a word does not fit
+    // a line of its own, which is never broken. One layout of the whole text,
+    // where measuring word by word shaped every word apart.
+    const auto laidOut = [&](const QString &text, int width) {
+        return metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
     };
     if (auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return true;
         if (!label->wordWrap())
             return metrics.horizontalAdvance(label->text()) <= label->width();
-        return label->heightForWidth(label->width()) <= label->height() && widest(label->text()) <= label->width();
+        const QRect text = laidOut(label->text(), label->width());
+        // A label with no margin, indent or frame is as tall as its text's
+        // layout: asking it would lay the text out a second time.
+        const bool bare = label->margin() == 0 && label->indent() <= 0 && label->frameWidth() == 0
+            && label->contentsMargins().isNull() && label->minimumSize().isNull();
+        const int height = bare ? text.height() : label->heightForWidth(label->width());
+        return height <= label->height() && text.width() <= label->width();
     }
     if (auto *button = qobject_cast<const WrapButton *>(control)) {
         const QString shown = withoutAccessKey(button->text());
         const QRect room = button->rect().adjusted(4, 2, -4, -2);
         const QRect needed
             = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, shown);
-        return needed.height() <= room.height() && widest(shown) <= room.width();
+        return needed.height() <= room.height() && laidOut(shown, room.width()).width() <= room.width();
     }
     if (auto *box = qobject_cast<const QCheckBox *>(control)) {
         const QStyle *style = box->style();
