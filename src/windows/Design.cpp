@@ -165,10 +165,13 @@ Widgets build(QWidget *client, std::span<const Control> table)
             widget->setEnabled(false);
         if (c.kind == Kind::Picture && c.tabIndex != kNoTab)
             widget->setFocusPolicy(Qt::StrongFocus);
-        if ((c.kind == Kind::Label || c.kind == Kind::LinkLabel) && (c.flags & AutoSize))
-            fitToText(static_cast<QLabel *>(widget));
-        else
-            condenseToFit(widget);
+        // A placeholder is fitted once the window puts its own text there.
+        if (!(c.flags & Placeholder)) {
+            if ((c.kind == Kind::Label || c.kind == Kind::LinkLabel) && (c.flags & AutoSize))
+                fitToText(static_cast<QLabel *>(widget));
+            else
+                condenseToFit(widget);
+        }
         // No accessible name here: Qt names labels and buttons by the text
         // they show, so the name changes with the text.
         widgets.insert(name, widget);
