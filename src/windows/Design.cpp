@@ -220,22 +220,19 @@ void fitToText(QLabel *label)
 namespace {
 
 // Whether the text fits the control, as the control draws it with its font.
+// A word-wrapped text is laid out once, whole, as the control lays it out:
+// that gives both its height and its widest line, which is wider than the
+// room where a word does not fit a line of its own (words are never broken).
 bool fits(const QWidget *control)
 {
     const QFontMetrics metrics(control->font());
-    // A text laid out in lines of the given width, as a word-wrapping label
-    // or button lays it out: wider than the width where a word does not fit
-    // a line of its own, which is never broken. One layout of the whole text,
-    // where measuring word by word shaped every word apart.
-    const auto laidOut = [&](const QString &text, int width) {
-        return metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
-    };
     if (auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return true;
         if (!label->wordWrap())
             return metrics.horizontalAdvance(label->text()) <= label->width();
-        const QRect text = laidOut(label->text(), label->width());
+        const QRect text
+            = metrics.boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
         // A label with no margin, indent or frame is as tall as its text's
         // layout: asking it would lay the text out a second time.
         const bool bare = label->margin() == 0 && label->indent() <= 0 && label->frameWidth() == 0
@@ -244,11 +241,13 @@ bool fits(const QWidget *control)
         return height <= label->height() && text.width() <= label->width();
     }
     if (auto *button = qobject_cast<const WrapButton *>(control)) {
-        const QString shown = withoutAccessKey(button->text());
         const QRect room = button->rect().adjusted(4, 2, -4, -2);
-        const QRect needed
-            = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, shown);
-        return needed.height() <= room.height() && laidOut(shown, room.width()).width() <= room.width();
+        // Centred as the button draws it: in whole pixels it may reach a
+        // pixel further than its lines.
+        const QRectF text = QFontMetricsF(control->font())
+                                .boundingRect(QRectF(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap,
+                                              withoutAccessKey(button->text()));
+        return text.toAlignedRect().height() <= room.height() && text.width() <= room.width();
     }
     if (auto *box = qobject_cast<const QCheckBox *>(control)) {
         const QStyle *style = box->style();
