@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLocale>
 
 #include <csignal>
 #include <cstring>
@@ -32,7 +33,14 @@ void installFontSubstitutes(const QString &language)
                 break;
             }
         }
-        families.append(QStringLiteral("Noto Sans Devanagari"));
+        // Devanagari is named only for a language written in it. Once a font
+        // is named after DejaVu Sans, Qt has fontconfig rank every installed
+        // font behind them, for every script a text is in; with none named,
+        // only for a character DejaVu Sans lacks, and Arabic lacks none.
+        // Devanagari in another language still takes fontconfig's choice,
+        // the same Noto font.
+        if (QLocale(language).script() == QLocale::DevanagariScript)
+            families.append(QStringLiteral("Noto Sans Devanagari"));
     }
     for (const QString &windowsFont : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")}) {
         // A system that has the font itself draws with it, the look-alikes
