@@ -278,7 +278,10 @@ void condenseToFit(QWidget *control)
         font.setStretch(QFont::Unstretched);
         control->setFont(font);
     }
-    for (int stretch = QFont::Unstretched - 5; !fits(control) && stretch >= kNarrowest; stretch -= 5) {
+    // The narrowest is where the narrowing ends, fitting or not: no need to
+    // measure the text there.
+    for (int stretch = QFont::Unstretched; stretch > kNarrowest && !fits(control);) {
+        stretch -= 5;
         font.setStretch(stretch);
         control->setFont(font);
     }
