@@ -25,12 +25,13 @@ namespace design {
 QFont font(const Font &wanted)
 {
     // A design's font that the system lacks is drawn with the look-alikes
-    // registered as its substitutes, and those are asked for by name: asked
-    // for a family it cannot find, Qt first has fontconfig rank every
-    // installed font as a fallback for it, once for each script a text is in.
-    // Qt's substitution fell back on every look-alike, the first one too:
-    // a script the first cannot shape (Devanagari) is drawn with a later one,
-    // and what that one lacks (quotes, the ampersand) with the first again.
+    // registered as its substitutes, asked for by name: asked for a family it
+    // cannot find, Qt first has fontconfig rank every installed font as a
+    // fallback for it, once for each script a text is in. Behind several
+    // look-alikes the first comes again, as Qt's substitution had it: a script
+    // the first cannot shape (Devanagari) is drawn with a later one, and what
+    // that one lacks (quotes, the ampersand) with the first. A lone look-alike
+    // stands alone, so that a text it draws whole needs no fallbacks at all.
     const QString family = QString::fromLatin1(wanted.family);
     QStringList families = QFont::substitutes(family);
     if (families.isEmpty())
