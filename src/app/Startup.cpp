@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
 
 #include <csignal>
 #include <cstring>
@@ -32,10 +34,23 @@ void installFontSubstitutes(const QString &language)
                 break;
             }
         }
-        families.append(QStringLiteral("Noto Sans Devanagari"));
+        // Devanagari is named only for a language written in it. Once a font
+        // is named after DejaVu Sans, Qt has fontconfig rank every installed
+        // font behind them, for every script a text is in; with none named,
+        // only for a character DejaVu Sans lacks, and Arabic lacks none.
+        // Devanagari in another language still takes fontconfig's choice,
+        // the same Noto font.
+        if (QLocale(language).script() == QLocale::DevanagariScript)
+            families.append(QStringLiteral("Noto Sans Devanagari"));
     }
-    for (const QString &windowsFont : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")})
-        QFont::insertSubstitutions(windowsFont, families);
+    for (const QString &windowsFont : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")}) {
+        // A system that has the font itself draws with it, the look-alikes
+        // standing behind it for what it lacks. (styles() finds a family by
+        // its name alone; hasFamily() would first have fontconfig resolve it
+        // as an alias, at fifty times the cost.)
+        QFont::insertSubstitutions(
+            windowsFont, QFontDatabase::styles(windowsFont).isEmpty() ? families : QStringList(windowsFont) + families);
+    }
 #else
     Q_UNUSED(language);
 #endif

@@ -3,12 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
-// The program's designs name Windows fonts; on other systems they are drawn
-// with look-alikes of the same metrics. DejaVu Sans has no Devanagari, Chinese
-// or Japanese: text in those comes from the fonts named after it, and
-// Chinese and Japanese, which share their characters, each from the font
-// drawn in its own manner. language is the one the program speaks, as
-// installTranslations() returned it; English needs nothing more.
+// The program's designs name Windows fonts; on other systems that lack them
+// they are drawn with look-alikes of the same metrics. DejaVu Sans has no
+// Devanagari, Chinese or Japanese: a language written in those takes them
+// from the fonts named after it, and Chinese and Japanese, which share their
+// characters, each from the font drawn in its own manner. language is the one
+// the program speaks, as installTranslations() returned it; English and
+// Arabic need nothing more.
 void installFontSubstitutes(const QString &language = QString());
 
 // The windowing platform to ask Qt for, or an empty text to leave the choice

@@ -42,8 +42,8 @@ constexpr Rect descriptionRect(int height) { return {120, 2640, 5895, height}; }
 constexpr UiText kName = QVO_TEXT("ResultWindow", "Name");
 //: Stands in a panel's description label until a draw puts a description there; never on view.
 constexpr UiText kDescription = QVO_TEXT("ResultWindow", "Description");
-constexpr unsigned kNameFlags = AutoSize;
-constexpr unsigned kDescriptionFlags = Centred | WordWrap;
+constexpr unsigned kNameFlags = AutoSize | Placeholder;
+constexpr unsigned kDescriptionFlags = Centred | WordWrap | Placeholder;
 
 constexpr Control kDesign[] = {
     {"Frame2", Kind::Frame, nullptr, {0, 0, 8895, 600}, "", kNoColour, kWhite},

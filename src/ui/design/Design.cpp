@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +24,22 @@ namespace design {
 
 QFont font(const Font &wanted)
 {
-    QFont f(QString::fromLatin1(wanted.family));
+    // A design's font that the system lacks is drawn with the look-alikes
+    // registered as its substitutes, asked for by name: asked for a family it
+    // cannot find, Qt first has fontconfig rank every installed font as a
+    // fallback for it, once for each script a text is in. Behind several
+    // look-alikes the first comes again, as Qt's substitution had it: a script
+    // the first cannot shape (Devanagari) is drawn with a later one, and what
+    // that one lacks (quotes, the ampersand) with the first. A lone look-alike
+    // stands alone, so that a text it draws whole needs no fallbacks at all.
+    const QString family = QString::fromLatin1(wanted.family);
+    QStringList families = QFont::substitutes(family);
+    if (families.isEmpty())
+        families.append(family);
+    else if (families.size() > 1)
+        families.prepend(families.first());
+    QFont f;
+    f.setFamilies(families);
     f.setPixelSize(static_cast<int>(std::lround(wanted.hundredthsOfPoint * 96.0 / 7200.0)));
     f.setBold(wanted.bold);
     f.setUnderline(wanted.underline);
@@ -152,10 +166,13 @@ Widgets build(QWidget *client, std::span<const Control> table)
             widget->setEnabled(false);
         if (c.kind == Kind::Picture && c.tabIndex != kNoTab)
             widget->setFocusPolicy(Qt::StrongFocus);
-        if ((c.kind == Kind::Label || c.kind == Kind::LinkLabel) && (c.flags & AutoSize))
-            fitToText(static_cast<QLabel *>(widget));
-        else
-            condenseToFit(widget);
+        // A placeholder is fitted once the window puts its own text there.
+        if (!(c.flags & Placeholder)) {
+            if ((c.kind == Kind::Label || c.kind == Kind::LinkLabel) && (c.flags & AutoSize))
+                fitToText(static_cast<QLabel *>(widget));
+            else
+                condenseToFit(widget);
+        }
         // No accessible name here: Qt names labels and buttons by the text
         // they show, so the name changes with the text.
         widgets.insert(name, widget);
@@ -203,43 +220,35 @@ void fitToText(QLabel *label)
 
 namespace {
 
-// The pieces of a text that a line may not be broken inside: words, or
-// single characters of a script written without spaces (Chinese, Japanese).
-QStringList unbreakable(const QString &text)
-{
-    QStringList pieces;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        pieces.append(text.mid(start, finder.position() - start).trimmed());
-        start = finder.position();
-    }
-    return pieces;
-}
-
 // Whether the text fits the control, as the control draws it with its font.
+// A word-wrapped text is laid out once, whole, as the control lays it out:
+// that gives both its height and its widest line, which is wider than the
+// room where a word does not fit a line of its own (words are never broken).
 bool fits(const QWidget *control)
 {
     const QFontMetrics metrics(control->font());
-    const auto widest = [&](const QString &text) {
-        int width = 0;
-        for (const QString &piece : unbreakable(text))
-            width = std::max(width, metrics.horizontalAdvance(piece));
-        return width;
-    };
     if (auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return true;
         if (!label->wordWrap())
             return metrics.horizontalAdvance(label->text()) <= label->width();
-        return label->heightForWidth(label->width()) <= label->height() && widest(label->text()) <= label->width();
+        const QRect text
+            = metrics.boundingRect(QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
+        // A label with no margin, indent or frame is as tall as its text's
+        // layout: asking it would lay the text out a second time.
+        const bool bare = label->margin() == 0 && label->indent() <= 0 && label->frameWidth() == 0
+            && label->contentsMargins().isNull() && label->minimumSize().isNull();
+        const int height = bare ? text.height() : label->heightForWidth(label->width());
+        return height <= label->height() && text.width() <= label->width();
     }
     if (auto *button = qobject_cast<const WrapButton *>(control)) {
-        const QString shown = withoutAccessKey(button->text());
         const QRect room = button->rect().adjusted(4, 2, -4, -2);
-        const QRect needed
-            = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, shown);
-        return needed.height() <= room.height() && widest(shown) <= room.width();
+        // Centred as the button draws it: in whole pixels it may reach a
+        // pixel further than its lines.
+        const QRectF text = QFontMetricsF(control->font())
+                                .boundingRect(QRectF(0, 0, room.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap,
+                                              withoutAccessKey(button->text()));
+        return text.toAlignedRect().height() <= room.height() && text.width() <= room.width();
     }
     if (auto *box = qobject_cast<const QCheckBox *>(control)) {
         const QStyle *style = box->style();
@@ -270,7 +279,10 @@ void condenseToFit(QWidget *control)
         font.setStretch(QFont::Unstretched);
         control->setFont(font);
     }
-    for (int stretch = QFont::Unstretched - 5; !fits(control) && stretch >= kNarrowest; stretch -= 5) {
+    // The narrowest is where the narrowing ends, fitting or not: no need to
+    // measure the text there.
+    for (int stretch = QFont::Unstretched; stretch > kNarrowest && !fits(control);) {
+        stretch -= 5;
         font.setStretch(stretch);
         control->setFont(font);
     }

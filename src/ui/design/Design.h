@@ -72,6 +72,7 @@ enum Flag : unsigned {
     Opaque = 1u << 3,   // labels are transparent unless marked opaque
     Disabled = 1u << 4,
     Border = 1u << 5,
+    Placeholder = 1u << 6, // the text stands in until the window sets its own: not fitted to it
 };
 
 inline constexpr int kNoColour = -1;
