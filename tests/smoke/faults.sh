@@ -76,6 +76,11 @@ ABOUT_W=401 # the about window's client width
 
 install_program
 private_session
+# A sanitizer build refuses to start unless its runtime is the first library
+# loaded, so a preloaded clock goes after it.
+FAKETIME_PRELOAD=$FAKETIME_LIB
+sanitizer_runtime=$(ldd "$(command -v "${app_command[0]}")" | awk '/libasan\.so/ { print $3; exit }')
+[ -z "$sanitizer_runtime" ] || FAKETIME_PRELOAD="$sanitizer_runtime $FAKETIME_LIB"
 export QT_QPA_PLATFORM=xcb
 
 # fresh_session: a home, configuration and runtime folder for the next run.
@@ -423,7 +428,7 @@ clock_moves_during_the_update_question() {
     echo "@2026-12-10 10:00:00" >"$WORK/faketime"
     # The time comes from the file at every reading; the monotonic clock Qt's
     # timers run on is left alone.
-    export LD_PRELOAD=$FAKETIME_LIB FAKETIME_TIMESTAMP_FILE=$WORK/faketime FAKETIME_NO_CACHE=1 \
+    export LD_PRELOAD=$FAKETIME_PRELOAD FAKETIME_TIMESTAMP_FILE=$WORK/faketime FAKETIME_NO_CACHE=1 \
         FAKETIME_DONT_FAKE_MONOTONIC=1
     start_program
     unset LD_PRELOAD
@@ -438,7 +443,7 @@ clock_moves_during_the_update_question() {
     [ "$(remembered_date)" = 2027-01-20 ] || fail "remembered $(remembered_date), not the day of the answer"
 
     step "the next start the same day asks nothing"
-    export LD_PRELOAD=$FAKETIME_LIB
+    export LD_PRELOAD=$FAKETIME_PRELOAD
     start_program
     unset LD_PRELOAD
     main=$(await $MAIN_W "the main window")
