@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 // One run of the program against a fake desktop and a settings file of its

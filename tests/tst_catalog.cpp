@@ -20,7 +20,10 @@ QString text(SymbolType type, int position)
     return QString::fromLatin1(descriptionTexts(type)[static_cast<std::size_t>(position - 1)]);
 }
 
-QString nameOf(SymbolType type, int position) { return ImageList(type).key(position); }
+QString nameOf(SymbolType type, int position)
+{
+    return ImageList(type).key(position);
+}
 
 // The descriptions kept word for word as they have always read; some of them speak to the
 // reader. Every other paragraph is our own.
@@ -288,8 +291,7 @@ void TestCatalog::checkedFacts_data()
     row("Elephant: not Egyptian lore", SymbolType::Egyptian, 4, {"nothing Egyptian"},
         {"charm that is believed to bring good luck"});
     row("3 Keys: the birthday key", SymbolType::English, 1, {"twenty-first birthday"}, {"said to unlock"});
-    row("Four Leaf Clover: the shamrock story", SymbolType::English, 4, {"1726", "three-leaved"},
-        {"Irish lore says"});
+    row("Four Leaf Clover: the shamrock story", SymbolType::English, 4, {"1726", "three-leaved"}, {"Irish lore says"});
     row("Unicorn: poison detected", SymbolType::English, 10, {"detect and neutralise poison"}, {"cure poison"});
     row("Wishbone: fork once", SymbolType::English, 11, {"furcula"}, {"forked furcula"});
 }

@@ -110,7 +110,10 @@ bool leftToTheSystem(const design::Control &c)
     return textBox && c.foreground == design::kNoColour && c.background == design::kNoColour;
 }
 
-double contrast(QRgb a, QRgb b) { return design::contrastRatio(QColor(a), QColor(b)); }
+double contrast(QRgb a, QRgb b)
+{
+    return design::contrastRatio(QColor(a), QColor(b));
+}
 
 // The control and 3 pixels around it, as its window draws them.
 QImage around(QWidget *control)
@@ -122,10 +125,10 @@ QImage around(QWidget *control)
 }
 
 enum class Road {
-    AtStart, // the scheme is there before the windows
+    AtStart,                  // the scheme is there before the windows
     ApplicationPaletteChange, // then the application's palette changes
-    ClassPaletteChange, // then the palettes of the classes
-    ThemeChange, // then both, and the windows hear the theme changed
+    ClassPaletteChange,       // then the palettes of the classes
+    ThemeChange,              // then both, and the windows hear the theme changed
 };
 
 } // namespace

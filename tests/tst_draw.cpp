@@ -216,7 +216,8 @@ void TestDraw::pictureNameAndDescriptionBelongTogether()
     QCOMPARE(panel.name->text(), QStringLiteral("Bat"));
     QCOMPARE(panel.description->text(), m_run->app.symbols().description(SymbolType::Chinese, 2));
     QVERIFY(panel.description->text().startsWith(QLatin1String("Fu symbol : ")));
-    QCOMPARE(panel.picture->pixmap().toImage(), SymbolCatalog::picture(SymbolType::Chinese, 2, display->devicePixelRatioF()).toImage());
+    QCOMPARE(panel.picture->pixmap().toImage(),
+             SymbolCatalog::picture(SymbolType::Chinese, 2, display->devicePixelRatioF()).toImage());
     // Only the drawn tradition's table was filled.
     QVERIFY(m_run->app.symbols().table(SymbolType::Indian).at(1).isEmpty());
 }
@@ -295,8 +296,8 @@ void TestDraw::descriptionsFitTheirLabels()
         const QFontMetrics metrics(label->font());
         for (int k = 1; k <= symbolCount(type); ++k) {
             const QString text = m_run->app.symbols().description(type, k);
-            const QRect needed =
-                metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::AlignHCenter | Qt::TextWordWrap, text);
+            const QRect needed
+                = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::AlignHCenter | Qt::TextWordWrap, text);
             QVERIFY2(needed.height() <= label->height(),
                      qPrintable(QStringLiteral("%1 %2 needs %3 px of %4")
                                     .arg(symbolTypeCaption(type))

@@ -31,7 +31,10 @@
 
 namespace {
 
-QStringList languages() { return QStringLiteral(QVO_LANGUAGES).split(QLatin1Char(',')); }
+QStringList languages()
+{
+    return QStringLiteral(QVO_LANGUAGES).split(QLatin1Char(','));
+}
 
 // The room a text takes laid out in lines of the given width: its height, and
 // the widest line (wider than the width where a word does not fit a line).
@@ -308,7 +311,10 @@ void TestFit::windowsFit()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
-void TestFit::symbolsFit_data() { windowsFit_data(); }
+void TestFit::symbolsFit_data()
+{
+    windowsFit_data();
+}
 
 // Every symbol's name and description in its panel, each drawn in turn.
 void TestFit::symbolsFit()

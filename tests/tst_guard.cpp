@@ -23,7 +23,10 @@ namespace {
 // as this unprivileged user instead, as a user's desktop session would.
 constexpr uid_t kUnprivileged = 65534;
 
-bool runningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 enum Lock {
     NoLock,
@@ -63,7 +66,8 @@ public:
         : m_probe(probe)
         , m_environment(environment)
         , m_unprivileged(unprivileged)
-    { }
+    {
+    }
     ~Copies()
     {
         for (auto &process : m_processes) {

@@ -16,9 +16,15 @@ Q_DECLARE_METATYPE(PageCommand)
 
 namespace {
 
-QString site() { return QStringLiteral("https://www.velmoraware.example"); }
+QString site()
+{
+    return QStringLiteral("https://www.velmoraware.example");
+}
 
-QString page(const char *key) { return site() + QStringLiteral("/orbalpath/ssd.php?page=") + QLatin1String(key); }
+QString page(const char *key)
+{
+    return site() + QStringLiteral("/orbalpath/ssd.php?page=") + QLatin1String(key);
+}
 
 } // namespace
 

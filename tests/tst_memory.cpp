@@ -10,7 +10,10 @@
 namespace {
 
 // Bytes the program has taken from the heap and not given back.
-qint64 heapInUse() { return qint64(mallinfo2().uordblks); }
+qint64 heapInUse()
+{
+    return qint64(mallinfo2().uordblks);
+}
 
 qint64 residentBytes()
 {

@@ -61,7 +61,10 @@ enum Place {
 constexpr uid_t kUser = 65534;
 constexpr uid_t kOtherUser = 4242;
 
-bool runningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 // Runs body in a child process, as the given user, and gives its exit
 // status: -1 when it has not ended within ten seconds (it is killed then),
@@ -105,7 +108,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // The kind of thing at a path, links not followed: "file", "link", "fifo"...
 QString kindOf(const QString &path)
 {
-    struct stat status{};
+    struct stat status {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return QStringLiteral("nothing");
     switch (status.st_mode & S_IFMT) {
@@ -129,8 +133,8 @@ QString kindOf(const QString &path)
 QStringList kindsIn(const QString &folder)
 {
     QStringList kinds;
-    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                     QDir::Name);
+    const QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names)
         kinds.append(name + QLatin1Char('=') + kindOf(folder + QLatin1Char('/') + name));
     return kinds;
@@ -207,10 +211,10 @@ private Q_SLOTS:
 
 void TestReminder::reminder_data()
 {
-    QTest::addColumn<QString>("before");  // stored text; "" for none
-    QTest::addColumn<int>("answer");      // Desktop::Answer given if asked
+    QTest::addColumn<QString>("before"); // stored text; "" for none
+    QTest::addColumn<int>("answer");     // Desktop::Answer given if asked
     QTest::addColumn<bool>("asks");
-    QTest::addColumn<QString>("after");   // stored text afterwards
+    QTest::addColumn<QString>("after"); // stored text afterwards
     QTest::addColumn<bool>("opensPage");
 
     const int yes = int(Desktop::Answer::Yes);
@@ -351,7 +355,8 @@ void TestReminder::clockMoves()
 
     QCOMPARE(run.desktop.messages.size(), asks ? 1 : 0);
     QCOMPARE(stored(run), after);
-    QCOMPARE(run.desktop.urls, asks && answer == int(Desktop::Answer::Yes) ? QStringList{downloadPage()} : QStringList{});
+    QCOMPARE(run.desktop.urls,
+             asks && answer == int(Desktop::Answer::Yes) ? QStringList{downloadPage()} : QStringList{});
     QCOMPARE(QSettings(run.settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Duration")).toString(),
              after);
 }
@@ -557,8 +562,9 @@ void TestReminder::storeWithoutHome()
         const passwd *entry = ::getpwuid(::geteuid());
         QVERIFY(entry);
         SettingsStore store;
-        QCOMPARE(store.fileName(), QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/") + name
-                     + QLatin1Char('/') + name + QStringLiteral(".ini"));
+        QCOMPARE(store.fileName(),
+                 QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/") + name + QLatin1Char('/') + name
+                     + QStringLiteral(".ini"));
         return;
     }
     const int status = inChild(
@@ -634,8 +640,7 @@ void TestReminder::linkOwner_data()
     QTest::newRow("as root, the file a user's link to root's") << int(FileLink) << uint(kUser) << 0u << false;
     QTest::newRow("as root, the folder a user's link to root's") << int(FolderLink) << uint(kUser) << 0u << false;
     QTest::newRow("as the user, the file their own link") << int(FileLink) << uint(kUser) << uint(kUser) << true;
-    QTest::newRow("as the user, the folder their own link")
-        << int(FolderLink) << uint(kUser) << uint(kUser) << true;
+    QTest::newRow("as the user, the folder their own link") << int(FolderLink) << uint(kUser) << uint(kUser) << true;
     QTest::newRow("as the user, the file a link of root's") << int(FileLink) << 0u << uint(kUser) << true;
     QTest::newRow("as the user, the file another user's link")
         << int(FileLink) << uint(kOtherUser) << uint(kUser) << false;
@@ -675,7 +680,8 @@ void TestReminder::linkOwner()
     QCOMPARE(::symlink(linkTarget, linkName.constData()), 0);
     QCOMPARE(::lchown(linkName.constData(), owner, owner), 0);
     // Through the folder link the store makes a new file in the folder.
-    const QString path = link == FileLink ? config + QStringLiteral("/settings.ini") : config + QStringLiteral("/new.ini");
+    const QString path
+        = link == FileLink ? config + QStringLiteral("/settings.ini") : config + QStringLiteral("/new.ini");
     const QString behind = link == FileLink ? target : kept + QStringLiteral("/new.ini");
     const QStringList before = kindsIn(kept);
 

@@ -262,11 +262,12 @@ void TestStartup::platform_data()
     // and the platform the program asks Qt for ("" leaves it to Qt).
     QTest::addColumn<QByteArray>("session"); // XDG_SESSION_TYPE
     QTest::addColumn<QByteArray>("wayland"); // WAYLAND_DISPLAY
-    QTest::addColumn<QByteArray>("x11"); // DISPLAY
-    QTest::addColumn<QByteArray>("chosen"); // QT_QPA_PLATFORM
+    QTest::addColumn<QByteArray>("x11");     // DISPLAY
+    QTest::addColumn<QByteArray>("chosen");  // QT_QPA_PLATFORM
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QByteArray>("platform");
     const QByteArrayList none;
+    // clang-format off
     QTest::newRow("Wayland desktop with XWayland") << "wayland"_ba << "wayland-0"_ba << ":0"_ba << ""_ba << none
                                                    << "xcb;wayland"_ba;
     QTest::newRow("Wayland display, no session type") << ""_ba << "wayland-0"_ba << ":1"_ba << ""_ba << none
@@ -278,6 +279,7 @@ void TestStartup::platform_data()
                                                 << ""_ba;
     QTest::newRow("the user's -platform") << "wayland"_ba << "wayland-0"_ba << ":0"_ba << ""_ba
                                           << QByteArrayList{"-platform", "wayland"} << ""_ba;
+    // clang-format on
 }
 
 void TestStartup::platform()

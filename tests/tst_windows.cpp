@@ -109,7 +109,6 @@ QStringList accessibleChildren(QWidget *container)
     return names;
 }
 
-
 } // namespace
 
 class TestWindows : public QObject
@@ -307,13 +306,20 @@ void TestWindows::fonts()
         bool bold;
         bool underline;
     } expected[] = {
-        {"frmMain", "Label61", 11, true, true},        {"frmMain", "chkGoodLuck(6)", 11, true, false},
-        {"frmMain", "cmdNext", 11, true, false},       {"frmMain", "Label1", 11, true, false},
-        {"frmMain", "lblCobrand", 11, true, true},     {"frmDisplay", "cmdGoodLuck(0)", 11, true, false},
-        {"frmDisplay", "fraChinese", 11, true, false}, {"frmDisplay", "lblChineseName", 11, true, false},
-        {"frmDisplay", "lblChineseDesc", 11, true, false}, {"frmDisplay", "cmdExit", 11, true, false},
-        {"frmAbout", "Label2", 13, true, false},       {"frmAbout", "Label1", 11, false, false},
-        {"frmAbout", "lblHomePage", 11, true, true},   {"frmAbout", "cmdOK", 11, true, false},
+        {"frmMain", "Label61", 11, true, true},
+        {"frmMain", "chkGoodLuck(6)", 11, true, false},
+        {"frmMain", "cmdNext", 11, true, false},
+        {"frmMain", "Label1", 11, true, false},
+        {"frmMain", "lblCobrand", 11, true, true},
+        {"frmDisplay", "cmdGoodLuck(0)", 11, true, false},
+        {"frmDisplay", "fraChinese", 11, true, false},
+        {"frmDisplay", "lblChineseName", 11, true, false},
+        {"frmDisplay", "lblChineseDesc", 11, true, false},
+        {"frmDisplay", "cmdExit", 11, true, false},
+        {"frmAbout", "Label2", 13, true, false},
+        {"frmAbout", "Label1", 11, false, false},
+        {"frmAbout", "lblHomePage", 11, true, true},
+        {"frmAbout", "cmdOK", 11, true, false},
     };
     for (const auto &e : expected) {
         auto *widget = window(QString::fromLatin1(e.window))->findChild<QWidget *>(QString::fromLatin1(e.control));
@@ -345,9 +351,9 @@ void TestWindows::textsFitTheirBoxes()
         if (label->text().isEmpty() || label->objectName().endsWith(QLatin1String("Desc")))
             continue; // descriptions have a test of their own
         const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                                  int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                                  label->text());
+        const QRect needed
+            = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                   int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
         QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
                  qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
                                 .arg(label->objectName())
@@ -404,7 +410,10 @@ void TestWindows::windowFrames()
     QCOMPARE(form->size(), form->minimumSize());
 }
 
-void TestWindows::placement_data() { windowFrames_data(); }
+void TestWindows::placement_data()
+{
+    windowFrames_data();
+}
 
 void TestWindows::placement()
 {
@@ -459,8 +468,8 @@ void TestWindows::menus()
                             "&Help[&Online Help|&Visit Us Online|-|&Check for Software Update|-|&About Software] "
                             "&Donate"));
     // The money-making offer is kept off both menu bars.
-    for (WorkingWindow *form : std::initializer_list<WorkingWindow *>{m_run->app.forms().main(),
-                                                                      m_run->app.forms().display()}) {
+    for (WorkingWindow *form :
+         std::initializer_list<WorkingWindow *>{m_run->app.forms().main(), m_run->app.forms().display()}) {
         QAction *mkmoney = form->menuItem(QStringLiteral("mkmoney"));
         QCOMPARE(mkmoney->text(), QStringLiteral("Make Money &Online"));
         QVERIFY(!mkmoney->isVisible());
@@ -597,8 +606,8 @@ void TestWindows::coloursUnderADarkScheme_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QColor>("expected"); // invalid: the classic colour; black: the scheme's
     const auto row = [](const char *window, const char *control, QPalette::ColorRole role, QColor expected) {
-        QTest::addRow("%s %s %d", window, control, int(role)) << QString::fromLatin1(window)
-                                                              << QString::fromLatin1(control) << int(role) << expected;
+        QTest::addRow("%s %s %d", window, control, int(role))
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << int(role) << expected;
     };
     const QColor classic;
     const QColor scheme(Qt::black);
@@ -668,8 +677,10 @@ void TestWindows::autoSizeLabelKeepsToOneLine()
     QVERIFY(!label->wordWrap());
     QCOMPARE(label->height(), label->sizeHint().height());
     QVERIFY(label->height() < 2 * metrics.height());
-    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
-             qPrintable(QStringLiteral("needs %1 px, has %2").arg(metrics.horizontalAdvance(label->text())).arg(label->width())));
+    QVERIFY2(
+        metrics.horizontalAdvance(label->text()) <= label->width(),
+        qPrintable(
+            QStringLiteral("needs %1 px, has %2").arg(metrics.horizontalAdvance(label->text())).arg(label->width())));
     QVERIFY(label->geometry().right() < label->parentWidget()->width());
 }
 
@@ -708,11 +719,11 @@ void TestWindows::keys_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("happens");
 
-    const auto row = [](const char *what, const char *window, const char *focus, int tick, const char *keys,
-                        const char *happens) {
-        QTest::newRow(what) << QString::fromLatin1(window) << QString::fromLatin1(focus) << tick
-                            << QKeySequence(QString::fromLatin1(keys)) << QString::fromLatin1(happens);
-    };
+    const auto row
+        = [](const char *what, const char *window, const char *focus, int tick, const char *keys, const char *happens) {
+              QTest::newRow(what) << QString::fromLatin1(window) << QString::fromLatin1(focus) << tick
+                                  << QKeySequence(QString::fromLatin1(keys)) << QString::fromLatin1(happens);
+          };
     const char *noTick = "message: Please Select A Type of Good Luck Symbol";
     const char *proper = "message: Please Enter Proper Email Address";
     // The main window has neither a default nor a cancel button.
@@ -795,11 +806,12 @@ void TestWindows::keys()
     if (window == QLatin1String("question")) {
         QtDesktop desktop;
         pressInModal();
-        const Desktop::Answer answer = desktop.messageBox(QStringLiteral("Do you want to check for an update?"),
-                                                          Desktop::Icon::Information, Desktop::Buttons::YesNo,
-                                                          kAppTitle);
-        seen = stillOpen ? QStringLiteral("nothing") : answer == Desktop::Answer::Yes ? QStringLiteral("Yes")
-                                                                                      : QStringLiteral("No");
+        const Desktop::Answer answer
+            = desktop.messageBox(QStringLiteral("Do you want to check for an update?"), Desktop::Icon::Information,
+                                 Desktop::Buttons::YesNo, kAppTitle);
+        seen = stillOpen                     ? QStringLiteral("nothing")
+            : answer == Desktop::Answer::Yes ? QStringLiteral("Yes")
+                                             : QStringLiteral("No");
     } else if (window == QLatin1String("about")) {
         main->show();
         pressInModal();
@@ -940,8 +952,8 @@ void TestWindows::namesFollowWhatIsShown_data()
 
     const auto row = [](const char *window, const char *control, QAccessible::Role role, const QString &name,
                         const QString &description = QString()) {
-        QTest::addRow("%s %s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control)
-                                                << int(role) << name << description;
+        QTest::addRow("%s %s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << int(role) << name << description;
     };
     const QString icon = QStringLiteral("QV Orbalin icon: a white thumbs-up on a green square");
     row("frmMain", "Label61", QAccessible::Link,

@@ -12,11 +12,13 @@ namespace {
 
 // What QGuiApplication, QApplication and the X11 and Wayland platforms read
 // from the command line; each takes one value unless it stands in kQtFlags.
+// clang-format off
 constexpr const char *kQtValueOptions[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
     "session", "display", "geometry", "title", "icon", "name", "visual", "style", "stylesheet", "qmljsdebugger",
     "dialogs", "fontengine",
 };
+// clang-format on
 constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 void print(std::FILE *stream, const QString &text)

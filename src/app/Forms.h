@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 
 class App;
 class Form;

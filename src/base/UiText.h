@@ -20,11 +20,13 @@ struct UiText {
     // Implicit, so that an untranslated table text stays a plain literal.
     constexpr UiText(const char *text)
         : source(text)
-    { }
+    {
+    }
     constexpr UiText(const char *translationContext, const char *text)
         : source(text)
         , context(translationContext)
-    { }
+    {
+    }
 
     // The text in the user's language, or the English when there is no
     // translation of it.

@@ -200,9 +200,7 @@ void FormWindow::closeEvent(QCloseEvent *event)
     closeBox();
 }
 
-void FormWindow::reject()
-{
-}
+void FormWindow::reject() { }
 
 void FormWindow::closeBox()
 {

@@ -46,14 +46,16 @@ private:
 
 // The two promotional offers at the foot of both working windows.
 //: A link at the foot of the main and the result window.
-inline constexpr UiText kFullBrandText =
-    QVO_TEXT("Banners", "Home Business Opportunity. Start your own Internet business and make money online. Get this "
-                        "software fully branded for your website. Click here for more details.");
+inline constexpr UiText kFullBrandText
+    = QVO_TEXT("Banners",
+               "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+               "software fully branded for your website. Click here for more details.");
 //: A link at the foot of the main and the result window. "&&" shows as one "&"; the runs of blanks are the design's.
-inline constexpr UiText kCobrandText =
-    QVO_TEXT("Banners", "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-                        "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
-                        "co-branding.");
+inline constexpr UiText kCobrandText
+    = QVO_TEXT("Banners",
+               "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+               "site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
+               "co-branding.");
 
 // The advertisement for the maker's discussion board that heads both working
 // windows; the main window's longer one ends with an invitation to visit.

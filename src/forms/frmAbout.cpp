@@ -15,6 +15,8 @@ namespace {
 constexpr int kLightYellow = 0xFFFFC0;
 constexpr Font kTitleFont{975, true};
 
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr Control kDesign[] = {
     {"picIcon", Kind::Picture, nullptr, {150, 150, 510, 510}, "", kNoColour, kWhite, kRegular, 1, Border},
     {"cmdOK", Kind::Button, nullptr, {4680, 3615, 1260, 345}, QVO_TEXT("AboutWindow", "&OK"), kNoColour, kButtonFace,
@@ -36,6 +38,7 @@ constexpr Control kDesign[] = {
               "Velmoraware."),
      kLightYellow, kNoColour, kRegular, 2, WordWrap},
 };
+// clang-format on
 
 } // namespace
 

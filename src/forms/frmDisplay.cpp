@@ -36,8 +36,14 @@ constexpr Control tradeButton(int i, const char *name, UiText caption)
 // description labels are placeholders that never show.
 constexpr Rect kPanelRect{2760, 600, 6135, 5415};
 constexpr Rect kPictureRect{2160, 360, 1575, 1575};
-constexpr Rect nameRect(int left) { return {left, 2040, 1000, 195}; }
-constexpr Rect descriptionRect(int height) { return {120, 2640, 5895, height}; }
+constexpr Rect nameRect(int left)
+{
+    return {left, 2040, 1000, 195};
+}
+constexpr Rect descriptionRect(int height)
+{
+    return {120, 2640, 5895, height};
+}
 //: Stands in a panel's name label until a draw puts a symbol's name there; never on view.
 constexpr UiText kName = QVO_TEXT("ResultWindow", "Name");
 //: Stands in a panel's description label until a draw puts a description there; never on view.
@@ -45,6 +51,8 @@ constexpr UiText kDescription = QVO_TEXT("ResultWindow", "Description");
 constexpr unsigned kNameFlags = AutoSize | Placeholder;
 constexpr unsigned kDescriptionFlags = Centred | WordWrap | Placeholder;
 
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr Control kDesign[] = {
     {"Frame2", Kind::Frame, nullptr, {0, 0, 8895, 600}, "", kNoColour, kWhite},
     {"Label61", Kind::LinkLabel, "Frame2", {120, 120, 8400, 585}, "", kDarkPurple, kNoColour, kLink, kNoTab, Centred},
@@ -139,6 +147,7 @@ constexpr Control kDesign[] = {
     {"lblNativeAmericanDesc", Kind::Label, "fraNativeAmerican", descriptionRect(2055), kDescription, kWhite, kNoColour,
      kBold, kNoTab, kDescriptionFlags},
 };
+// clang-format on
 
 // The controls of each tradition's panel, in tradition order.
 constexpr struct {
@@ -156,6 +165,8 @@ constexpr struct {
     {"fraNativeAmerican", "picNativeAmerican", "lblNativeAmericanName", "lblNativeAmericanDesc"},
 };
 
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr MenuEntry kMenu[] = {
     {"mnuFile", QVO_TEXT("Menus", "&File")},
     {"mnuFileBack", QVO_TEXT("ResultWindow", "&Back"), "mnuFile"},
@@ -171,10 +182,14 @@ constexpr MenuEntry kMenu[] = {
     {"mnuDonate", QVO_TEXT("Menus", "&Donate")},
     {"mkmoney", QVO_TEXT("Menus", "Make Money &Online"), nullptr, false},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const Control> frmDisplay::designTable() { return kDesign; }
+std::span<const Control> frmDisplay::designTable()
+{
+    return kDesign;
+}
 
 frmDisplay::frmDisplay(App &app)
     : WorkingWindow(app, {QSize(8880, 6840), true, true}, kDesign, kMenu)
@@ -305,9 +320,15 @@ void frmDisplay::cmdOK_Click()
     frmFarewell::Hide(app);
 }
 
-void frmDisplay::cmdExit_Click() { m_app.forms().unload(this); }
+void frmDisplay::cmdExit_Click()
+{
+    m_app.forms().unload(this);
+}
 
-void frmDisplay::mnuFileBack_Click() { cmdOK_Click(); }
+void frmDisplay::mnuFileBack_Click()
+{
+    cmdOK_Click();
+}
 
 void frmDisplay::reject()
 {
@@ -315,4 +336,7 @@ void frmDisplay::reject()
     cmdExit_Click();
 }
 
-void frmDisplay::closeBox() { cmdExit_Click(); }
+void frmDisplay::closeBox()
+{
+    cmdExit_Click();
+}

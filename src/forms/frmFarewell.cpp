@@ -29,6 +29,8 @@ constexpr Font kCheckFont{1425};
 constexpr Font kPanelFont{900};
 constexpr Font kPanelLinkFont{900, true, true};
 
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr Control kDesign[] = {
     {"picFarewellIcon", Kind::Picture, nullptr, {360, 120, 540, 540}, "", kNoColour, kWhite, kRegular, 2},
     {"lblFarewellCaption", Kind::Label, nullptr, {1080, 240, 2000, 435}, "", kNoColour, kNoColour, kCaptionFont, kNoTab,
@@ -63,6 +65,7 @@ constexpr Control kDesign[] = {
      QVO_TEXT("FarewellWindow", "Click Here To Visit Velmoraware"), 0xFFFF00, kNoColour, kPanelLinkFont, kNoTab,
      AutoSize},
 };
+// clang-format on
 
 QString siteHost()
 {
@@ -282,7 +285,8 @@ void frmFarewell::setTextOf(const TextBox &box, const QString &text)
     if (auto *line = qobject_cast<QLineEdit *>(box.widget))
         line->setText(text);
     else
-        static_cast<QPlainTextEdit *>(box.widget)->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        static_cast<QPlainTextEdit *>(box.widget)
+            ->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void frmFarewell::ClearPlaceholder(const TextBox &box)
@@ -322,16 +326,15 @@ bool frmFarewell::refuseSpace(QWidget *box, const QKeyEvent *event)
     if (event->text() != QLatin1String(" "))
         return false;
     m_app.desktop().messageBox(QCoreApplication::translate("Messages", "Email Address Cannot Contain Space"),
-                               Desktop::Icon::Critical,
-                               Desktop::Buttons::Ok, kAppTitle);
+                               Desktop::Icon::Critical, Desktop::Buttons::Ok, kAppTitle);
     box->setFocus();
     return true; // the space goes nowhere
 }
 
 bool frmFarewell::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto box = std::find_if(m_boxes.cbegin(), m_boxes.cend(),
-                                  [watched](const TextBox &b) { return b.widget == watched; });
+    const auto box
+        = std::find_if(m_boxes.cbegin(), m_boxes.cend(), [watched](const TextBox &b) { return b.widget == watched; });
     if (box == m_boxes.cend())
         return FormWindow::eventFilter(watched, event);
 

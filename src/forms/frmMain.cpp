@@ -20,6 +20,8 @@ using namespace design;
 
 namespace {
 
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr Control kDesign[] = {
     {"Frame2", Kind::Frame, nullptr, {20, 0, 8460, 615}, "", kNoColour, kWhite, kRegular, 1},
     {"Label61", Kind::LinkLabel, "Frame2", {22, 120, 8400, 465}, "", kDarkPurple, kNoColour, kLink, 2, Centred | WordWrap},
@@ -52,9 +54,12 @@ constexpr Control kDesign[] = {
     {"lblFullBrand", Kind::LinkLabel, "Frame5", {90, 120, 8265, 615}, kFullBrandText, kDarkPurple, kWhite, kLink, 6,
      Centred | WordWrap | Opaque},
 };
+// clang-format on
 
 // The menu bar's texts are shared with the result window's under "Menus"; an
 // "&" marks the access key of the letter after it.
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr MenuEntry kMenu[] = {
     {"mnuFile", QVO_TEXT("Menus", "&File")},
     {"mnuNext", QVO_TEXT("MainWindow", "Find My Good luck Symbol"), "mnuFile"},
@@ -72,6 +77,7 @@ constexpr MenuEntry kMenu[] = {
     //: A menu-bar command, hidden at present.
     {"mkmoney", QVO_TEXT("Menus", "Make Money &Online"), nullptr, false},
 };
+// clang-format on
 
 } // namespace
 

@@ -25,7 +25,10 @@ struct Line {
     qsizetype equals = -1; // where the first "=" outside quotes stands
 };
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool nextLine(QByteArrayView data, qsizetype &position, Line &line)
 {

@@ -52,11 +52,13 @@ class Fd
 public:
     explicit Fd(int fd = -1)
         : m_fd(fd)
-    { }
+    {
+    }
     ~Fd() { reset(); }
     Fd(Fd &&other) noexcept
         : m_fd(std::exchange(other.m_fd, -1))
-    { }
+    {
+    }
     Fd &operator=(Fd &&other) noexcept
     {
         if (this != &other) {
@@ -196,8 +198,8 @@ std::optional<QByteArray> readPlace(const Place &place)
 // permissions.
 bool writePlace(const Place &place, const QByteArray &bytes)
 {
-    const QByteArray temporary = '.' + place.name + '.'
-        + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const QByteArray temporary
+        = '.' + place.name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
     const Fd fd(::openat(place.folder.get(), temporary.constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
     if (!fd.valid())
@@ -221,7 +223,8 @@ bool writePlace(const Place &place, const QByteArray &bytes)
 
 SettingsStore::SettingsStore()
     : SettingsStore(userStoreFile())
-{ }
+{
+}
 
 SettingsStore::SettingsStore(const QString &iniFile)
     : m_path(iniFile)

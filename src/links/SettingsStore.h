@@ -48,6 +48,6 @@ public:
 
 private:
     QString m_path;
-    bool m_onDisk = false; // false once the file turned out unusable: memory only
+    bool m_onDisk = false;            // false once the file turned out unusable: memory only
     QHash<QString, QString> m_values; // "section/key" -> value
 };

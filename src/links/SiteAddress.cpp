@@ -12,4 +12,7 @@ QString ProductBaseAddress()
     return SiteAddress() + QStringLiteral("/orbalpath/");
 }
 
-QString PageUrl(const QString &pageKey) { return ProductBaseAddress() + QStringLiteral("ssd.php?page=") + pageKey; }
+QString PageUrl(const QString &pageKey)
+{
+    return ProductBaseAddress() + QStringLiteral("ssd.php?page=") + pageKey;
+}

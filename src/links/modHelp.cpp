@@ -9,9 +9,15 @@
 namespace {
 
 // Where the day of the last question is kept.
-QString section() { return QStringLiteral("Settings"); }
+QString section()
+{
+    return QStringLiteral("Settings");
+}
 
-QString durationKey() { return QStringLiteral("Duration"); }
+QString durationKey()
+{
+    return QStringLiteral("Duration");
+}
 
 // The remembered day is written as yyyy-MM-dd: the same text reads back as
 // the same day whatever the user's locale or century.

@@ -83,9 +83,9 @@ bool modTellAFriend::SendReferral()
         }
     }
 
-    ReferralUrl = PageUrl(QStringLiteral("kqws-refer-a-friend"))
-        + field("taf1", ReferrerName) + field("taf2", ReferrerEmail) + field("taf3", ReferralMessage)
-        + field("taf4", FriendName) + field("taf5", FriendEmail) + field("taf6", ProductBaseAddress());
+    ReferralUrl = PageUrl(QStringLiteral("kqws-refer-a-friend")) + field("taf1", ReferrerName)
+        + field("taf2", ReferrerEmail) + field("taf3", ReferralMessage) + field("taf4", FriendName)
+        + field("taf5", FriendEmail) + field("taf6", ProductBaseAddress());
     OpenReferralPage();
     return true;
 }

@@ -55,7 +55,10 @@ void QtDesktop::openUrl(const QString &address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
-QDate QtDesktop::today() { return QDate::currentDate(); }
+QDate QtDesktop::today()
+{
+    return QDate::currentDate();
+}
 
 void QtDesktop::seedFromClock()
 {
@@ -97,7 +100,10 @@ bool QtDesktop::anotherCopyRunning()
     return false;
 }
 
-bool QtDesktop::quitRequested() { return m_quitRequested; }
+bool QtDesktop::quitRequested()
+{
+    return m_quitRequested;
+}
 
 void QtDesktop::endProcess(int status)
 {

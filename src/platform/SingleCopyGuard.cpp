@@ -11,7 +11,10 @@
 
 namespace {
 
-QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // A lock file of ours that we may not even read (mode 000): a copy that
 // holds it still holds the lock on this very file, so it is opened all the

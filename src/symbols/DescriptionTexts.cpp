@@ -13,7 +13,7 @@ namespace {
 // it: the label is written as "label%1", and the whole English text is put
 // together here, so that it stays one string beside the others while the
 // translators translate the shared paragraph once.
-template <std::size_t Label, std::size_t Paragraph>
+template<std::size_t Label, std::size_t Paragraph>
 constexpr std::array<char, Label - 3 + Paragraph> withLabel(const char (&label)[Label],
                                                             const char (&paragraph)[Paragraph])
 {

@@ -12,6 +12,8 @@ struct Tradition {
     std::span<const char *const> names;
 };
 
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kIndian[] = {
     QT_TRANSLATE_NOOP("IndianSymbols", "Aum"),
     QT_TRANSLATE_NOOP("IndianSymbols", "Bell"),
@@ -26,6 +28,9 @@ constexpr const char *kIndian[] = {
     QT_TRANSLATE_NOOP("IndianSymbols", "Tulsi"),
     QT_TRANSLATE_NOOP("IndianSymbols", "Wheel"),
 };
+// clang-format on
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kChinese[] = {
     QT_TRANSLATE_NOOP("ChineseSymbols", "Bamboo"),
     QT_TRANSLATE_NOOP("ChineseSymbols", "Bat"),
@@ -46,6 +51,9 @@ constexpr const char *kChinese[] = {
     QT_TRANSLATE_NOOP("ChineseSymbols", "Wealth Ship"),
     QT_TRANSLATE_NOOP("ChineseSymbols", "Yin Yang"),
 };
+// clang-format on
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kJapanese[] = {
     QT_TRANSLATE_NOOP("JapaneseSymbols", "Beckoning Cat"),
     QT_TRANSLATE_NOOP("JapaneseSymbols", "Benten"),
@@ -58,6 +66,9 @@ constexpr const char *kJapanese[] = {
     QT_TRANSLATE_NOOP("JapaneseSymbols", "Laughing Buddha"),
     QT_TRANSLATE_NOOP("JapaneseSymbols", "Tanuki"),
 };
+// clang-format on
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kEgyptian[] = {
     QT_TRANSLATE_NOOP("EgyptianSymbols", "Angel"),
     QT_TRANSLATE_NOOP("EgyptianSymbols", "Ankh"),
@@ -68,6 +79,9 @@ constexpr const char *kEgyptian[] = {
     QT_TRANSLATE_NOOP("EgyptianSymbols", "Lotus Flower"),
     QT_TRANSLATE_NOOP("EgyptianSymbols", "Scarab"),
 };
+// clang-format on
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kEnglish[] = {
     QT_TRANSLATE_NOOP("EnglishSymbols", "3 Keys"),
     QT_TRANSLATE_NOOP("EnglishSymbols", "Acorn"),
@@ -82,10 +96,16 @@ constexpr const char *kEnglish[] = {
     QT_TRANSLATE_NOOP("EnglishSymbols", "Wishbone"),
     QT_TRANSLATE_NOOP("EnglishSymbols", "Wood"),
 };
+// clang-format on
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kArabian[] = {
     QT_TRANSLATE_NOOP("ArabianSymbols", "Dolphins"),
     QT_TRANSLATE_NOOP("ArabianSymbols", "Hamsa Hand"),
 };
+// clang-format on
+// Laid out by hand, a row for each entry.
+// clang-format off
 constexpr const char *kNativeAmerican[] = {
     QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Broken Arrow"),
     QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Crossed Arrows"),
@@ -100,6 +120,7 @@ constexpr const char *kNativeAmerican[] = {
     QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Sun"),
     QT_TRANSLATE_NOOP("NativeAmericanSymbols", "Thunderbird"),
 };
+// clang-format on
 
 // The captions name the tradition on the main window's check box, the result
 // window's button and the result window's panel alike.

@@ -20,7 +20,7 @@ enum class SymbolType {
 inline constexpr int kSymbolTypeCount = 7;
 
 inline constexpr std::array<SymbolType, kSymbolTypeCount> kAllSymbolTypes = {
-    SymbolType::Indian,  SymbolType::Chinese, SymbolType::Japanese,      SymbolType::Egyptian,
+    SymbolType::Indian,  SymbolType::Chinese, SymbolType::Japanese,       SymbolType::Egyptian,
     SymbolType::English, SymbolType::Arabian, SymbolType::NativeAmerican,
 };
 
@@ -36,7 +36,8 @@ constexpr SymbolType symbolTypeAt(int index)
 
 // One value per tradition, indexed by the tradition itself: the one place
 // where a SymbolType becomes an array index.
-template <typename T> struct PerSymbolType : std::array<T, kSymbolTypeCount> {
+template<typename T>
+struct PerSymbolType : std::array<T, kSymbolTypeCount> {
     using Slots = std::array<T, kSymbolTypeCount>;
 
     constexpr T &operator[](SymbolType type) { return Slots::operator[](slot(type)); }

@@ -11,9 +11,9 @@ modGoodLuckSymbol::modGoodLuckSymbol()
 modGoodLuckSymbol::FillOperation modGoodLuckSymbol::fillOperation(SymbolType type)
 {
     static constexpr FillOperation kFills[kSymbolTypeCount] = {
-        &modGoodLuckSymbol::FillIndianDesc,   &modGoodLuckSymbol::FillChineseDesc,
-        &modGoodLuckSymbol::FillJapaneseDesc, &modGoodLuckSymbol::FillEgyptianDesc,
-        &modGoodLuckSymbol::FillEnglishDesc,  &modGoodLuckSymbol::FillArabianDesc,
+        &modGoodLuckSymbol::FillIndianDesc,         &modGoodLuckSymbol::FillChineseDesc,
+        &modGoodLuckSymbol::FillJapaneseDesc,       &modGoodLuckSymbol::FillEgyptianDesc,
+        &modGoodLuckSymbol::FillEnglishDesc,        &modGoodLuckSymbol::FillArabianDesc,
         &modGoodLuckSymbol::FillNativeAmericanDesc,
     };
     return kFills[indexOf(type)];

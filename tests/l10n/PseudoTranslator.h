@@ -20,7 +20,7 @@ public:
     struct Message {
         QString context;
         QString source;
-        QString comment; // the translator's note (extracomment)
+        QString comment;        // the translator's note (extracomment)
         QString disambiguation; // the comment passed to tr(), if any
     };
 

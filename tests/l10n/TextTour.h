@@ -30,9 +30,9 @@ namespace texttour {
 
 struct Seen {
     QString text;
-    QString window; // "main window", "message box", ...
+    QString window;  // "main window", "message box", ...
     QString control; // objectName, or what the text is
-    QString size; // "265 x 33 px" for a control of fixed size, or how it sizes itself
+    QString size;    // "265 x 33 px" for a control of fixed size, or how it sizes itself
 };
 
 // What a person reads on a control, and what a screen reader says of it.

@@ -65,8 +65,8 @@ int usage()
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
@@ -120,8 +120,10 @@ public:
     {
         if (!isWindow())
             return width < 0 ? m_picture : m_picture.copy(x, y, width, height);
-        return QGuiApplication::primaryScreen()->grabWindow(m_window, x, y, width, height).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(m_window, x, y, width, height)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
 private:

@@ -131,7 +131,10 @@ void interactDone(SmsConn, SmPointer, Bool cancelShutdown)
 
 void saveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool) { }
 
-void saveYourselfPhase2Request(SmsConn sms, SmPointer) { SmsSaveYourselfPhase2(sms); }
+void saveYourselfPhase2Request(SmsConn sms, SmPointer)
+{
+    SmsSaveYourselfPhase2(sms);
+}
 
 void saveYourselfDone(SmsConn sms, SmPointer, Bool success)
 {
@@ -162,7 +165,10 @@ void deleteProperties(SmsConn, SmPointer, int count, char **names)
     std::free(names);
 }
 
-void getProperties(SmsConn sms, SmPointer) { SmsReturnProperties(sms, 0, nullptr); }
+void getProperties(SmsConn sms, SmPointer)
+{
+    SmsReturnProperties(sms, 0, nullptr);
+}
 
 Status newClient(SmsConn sms, SmPointer, unsigned long *mask, SmsCallbacks *callbacks, char **)
 {
@@ -185,7 +191,10 @@ Status newClient(SmsConn sms, SmPointer, unsigned long *mask, SmsCallbacks *call
 }
 
 // Anyone on this machine may connect: nobody but the test knows the address.
-Bool acceptAnyHost(char *) { return True; }
+Bool acceptAnyHost(char *)
+{
+    return True;
+}
 
 void startShutdown()
 {

@@ -15,7 +15,7 @@ QHash<QString, FontSource> &fontTable()
     static QHash<QString, FontSource> table;
     return table;
 }
-}  // namespace
+} // namespace
 
 std::map<QString, Routine> &routines()
 {
@@ -37,10 +37,9 @@ void loadFonts(Catalog &catalog)
         fontTable().insert(f.key, f);
     }
     if (!missing.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("font files missing:\n%1\ninstall them with: apt-get install <package>")
-                .arg(missing.join(QLatin1Char('\n')))
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("font files missing:\n%1\ninstall them with: apt-get install <package>")
+                                     .arg(missing.join(QLatin1Char('\n')))
+                                     .toStdString());
 }
 
 const FontSource &font(const QString &key)
@@ -53,7 +52,10 @@ const FontSource &font(const QString &key)
 
 // ---- helpers --------------------------------------------------------------
 
-QColor hex(const char *s) { return QColor(QString::fromLatin1(s)); }
+QColor hex(const char *s)
+{
+    return QColor(QString::fromLatin1(s));
+}
 
 QPainterPath ellipse(double cx, double cy, double rx, double ry)
 {
@@ -62,7 +64,10 @@ QPainterPath ellipse(double cx, double cy, double rx, double ry)
     return p;
 }
 
-QPainterPath circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
+QPainterPath circle(double cx, double cy, double r)
+{
+    return ellipse(cx, cy, r, r);
+}
 
 QPainterPath polygon(std::initializer_list<QPointF> pts)
 {
@@ -181,7 +186,7 @@ static QImage emojiImage(const QString &text)
         return *it;
 
     QFont f(font(QStringLiteral("emoji")).family);
-    f.setPixelSize(109);  // the size of Noto Color Emoji's bitmap strike
+    f.setPixelSize(109); // the size of Noto Color Emoji's bitmap strike
     f.setStyleStrategy(QFont::NoFontMerging);
     QImage canvas(600, 400, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -255,9 +260,11 @@ QImage renderPicture(const Tradition &t, const Recipe &r, int scale)
 {
     auto it = routines().find(r.draw);
     if (it == routines().end())
-        throw std::runtime_error(
-            QStringLiteral("%1/%2 (%3): no drawing routine \"%4\"").arg(r.folder).arg(r.position).arg(r.name, r.draw)
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("%1/%2 (%3): no drawing routine \"%4\"")
+                                     .arg(r.folder)
+                                     .arg(r.position)
+                                     .arg(r.name, r.draw)
+                                     .toStdString());
 
     QImage img(kPictureSize * scale, kPictureSize * scale, QImage::Format_RGB32);
     img.fill(kPanel);
@@ -279,7 +286,7 @@ QImage renderPicture(const Tradition &t, const Recipe &r, int scale)
     return img;
 }
 
-}  // namespace art
+} // namespace art
 
 // ---- generic routines ----------------------------------------------------
 
@@ -302,8 +309,8 @@ ART_ROUTINE(glyph)
     const QColor bottom = r.color(1, top);
     QPen outline = Qt::NoPen;
     if (r.colors.size() > 2)
-        outline = QPen(r.colors[2], r.extra.value(QStringLiteral("outline")).toDouble(1.5), Qt::SolidLine,
-                       Qt::RoundCap, Qt::RoundJoin);
+        outline = QPen(r.colors[2], r.extra.value(QStringLiteral("outline")).toDouble(1.5), Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin);
     art::drawGlyph(p, r.font, r.text, QRectF(0, 0, 100, 100), art::vgrad(0, 100, top, bottom), outline);
 }
 

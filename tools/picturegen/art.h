@@ -19,11 +19,11 @@ namespace art {
 
 // A font file the generator loads directly, with the Debian package it comes from.
 struct FontSource {
-    QString key;      // name used by the recipes ("emoji", "cjk", ...)
-    QString file;     // absolute path of the font file
-    QString package;  // Debian package that installs the file
-    QString licence;  // for the README
-    QString family;   // filled in after loading
+    QString key;     // name used by the recipes ("emoji", "cjk", ...)
+    QString file;    // absolute path of the font file
+    QString package; // Debian package that installs the file
+    QString licence; // for the README
+    QString family;  // filled in after loading
 };
 
 // One picture: which symbol, how it is drawn.
@@ -31,30 +31,27 @@ struct Recipe {
     QString folder;
     int position = 0;
     QString name;
-    QString draw;            // drawing routine, or "glyph" / "emoji"
-    QString font;            // font key for glyphs
-    QString text;            // glyph text
-    QVector<QColor> colors;  // routine-specific palette (may be empty)
-    double scale = 1.0;      // size of the symbol relative to the symbol box
-    double dx = 0.0;         // offset in symbol-box units (box is 100 x 100)
+    QString draw;           // drawing routine, or "glyph" / "emoji"
+    QString font;           // font key for glyphs
+    QString text;           // glyph text
+    QVector<QColor> colors; // routine-specific palette (may be empty)
+    double scale = 1.0;     // size of the symbol relative to the symbol box
+    double dx = 0.0;        // offset in symbol-box units (box is 100 x 100)
     double dy = 0.0;
-    QJsonObject extra;       // routine-specific settings
+    QJsonObject extra; // routine-specific settings
 
-    QColor color(int i, const QColor &fallback) const
-    {
-        return i < colors.size() ? colors[i] : fallback;
-    }
+    QColor color(int i, const QColor &fallback) const { return i < colors.size() ? colors[i] : fallback; }
 };
 
 // Frame and background shared by all pictures of one tradition.
 struct Tradition {
     QString folder;
     QString title;
-    QColor frame;        // outer frame band
-    QColor frameLight;   // highlight of the frame band
-    QColor line;         // thin line between frame and field
-    QColor field;        // background at the centre
-    QColor fieldEdge;    // background towards the frame
+    QColor frame;      // outer frame band
+    QColor frameLight; // highlight of the frame band
+    QColor line;       // thin line between frame and field
+    QColor field;      // background at the centre
+    QColor fieldEdge;  // background towards the frame
     QVector<Recipe> symbols;
 };
 
@@ -87,9 +84,9 @@ std::map<QString, Routine> &routines();
 struct RegisterRoutine {
     RegisterRoutine(const char *name, Routine r) { routines()[QString::fromLatin1(name)] = std::move(r); }
 };
-#define ART_ROUTINE(name)                                                            \
-    static void draw_##name(QPainter &p, const art::Recipe &r);                      \
-    static const art::RegisterRoutine reg_##name(#name, draw_##name);                \
+#define ART_ROUTINE(name)                                                                                              \
+    static void draw_##name(QPainter &p, const art::Recipe &r);                                                        \
+    static const art::RegisterRoutine reg_##name(#name, draw_##name);                                                  \
     static void draw_##name([[maybe_unused]] QPainter &p, [[maybe_unused]] const art::Recipe &r)
 
 // Renders one picture at the given device scale (1 or 2).
@@ -97,8 +94,8 @@ QImage renderPicture(const Tradition &t, const Recipe &r, int scale);
 
 // Draws text of an outline font so that its tight bounding box fills
 // `target` (aspect kept, centred), with the given brush and optional outline.
-void drawGlyph(QPainter &p, const QString &fontKey, const QString &text, const QRectF &target,
-               const QBrush &brush, const QPen &outline = Qt::NoPen);
+void drawGlyph(QPainter &p, const QString &fontKey, const QString &text, const QRectF &target, const QBrush &brush,
+               const QPen &outline = Qt::NoPen);
 QPainterPath glyphPath(const QString &fontKey, const QString &text, const QRectF &target);
 
 // Draws a colour emoji so that its visible pixels fill `target` (aspect
@@ -131,4 +128,4 @@ QByteArray makeIco(const QVector<QImage> &images);
 // Contact sheet of every picture (2x versions shown at 1x) and the icons.
 QImage renderSheet(const Catalog &c, const QHash<QString, QImage> &pictures, const QVector<QImage> &icons);
 
-}  // namespace art
+} // namespace art

@@ -20,11 +20,9 @@ void ingot(QPainter &p, double x, double y, double w)
     boat.cubicTo(x - w * 0.3, y - h * 0.1, x + w * 0.3, y - h * 0.1, x + w / 2, y - h * 0.45);
     boat.cubicTo(x + w * 0.45, y + h * 0.1, x + w * 0.3, y + h * 0.45, x, y + h * 0.45);
     boat.cubicTo(x - w * 0.3, y + h * 0.45, x - w * 0.45, y + h * 0.1, x - w / 2, y - h * 0.45);
-    fill(p, boat, rgrad(QPointF(x - w * 0.15, y - h * 0.1), w * 0.7, hex("#FFE68A"), hex("#C48A12")), kGoldDark,
-         1.2);
-    fill(p, ellipse(x, y - h * 0.28, w * 0.2, h * 0.32), rgrad(QPointF(x - w * 0.06, y - h * 0.4), w * 0.25,
-                                                               hex("#FFF4C0"), hex("#D9A024")),
-         kGoldDark, 1.0);
+    fill(p, boat, rgrad(QPointF(x - w * 0.15, y - h * 0.1), w * 0.7, hex("#FFE68A"), hex("#C48A12")), kGoldDark, 1.2);
+    fill(p, ellipse(x, y - h * 0.28, w * 0.2, h * 0.32),
+         rgrad(QPointF(x - w * 0.06, y - h * 0.4), w * 0.25, hex("#FFF4C0"), hex("#D9A024")), kGoldDark, 1.0);
 }
 
 void coin(QPainter &p, double x, double y, double rad)
@@ -57,7 +55,7 @@ void plumBlossom(QPainter &p, double x, double y, double rad)
     }
     fill(p, circle(x, y, rad * 0.3), hex("#F2C14E"));
 }
-}  // namespace
+} // namespace
 
 ART_ROUTINE(bamboo)
 {
@@ -333,13 +331,13 @@ ART_ROUTINE(orchid)
         p.save();
         p.translate(x, y);
         p.scale(s, s);
-        for (int i = 0; i < 3; ++i) {  // sepals
+        for (int i = 0; i < 3; ++i) { // sepals
             p.save();
             p.rotate(i * 120);
             fill(p, petal(17, 6), vgrad(-17, 0, hex("#F6C6EE"), petalC), petalD, 0.8);
             p.restore();
         }
-        for (int side : {-1, 1}) {  // petals
+        for (int side : {-1, 1}) { // petals
             p.save();
             p.rotate(side * 62);
             fill(p, petal(14, 8), vgrad(-14, 0, hex("#FBE0F6"), petalC), petalD, 0.8);
@@ -427,9 +425,8 @@ ART_ROUTINE(money_toad)
         QPainterPath band;
         band.addRect(QRectF(x - rx, y, 2 * rx, t));
         fill(p, side.united(band).united(ellipse(x, y, rx, ry)).simplified(), hex("#B07A10"), kGoldDark, 1.0);
-        fill(p, ellipse(x, y, rx, ry), rgrad(QPointF(x - rx * 0.3, y - ry * 0.4), rx * 1.2, hex("#FFE690"),
-                                            hex("#D09A20")),
-             kGoldDark, 1.0);
+        fill(p, ellipse(x, y, rx, ry),
+             rgrad(QPointF(x - rx * 0.3, y - ry * 0.4), rx * 1.2, hex("#FFE690"), hex("#D09A20")), kGoldDark, 1.0);
         fill(p, polygon({{x - rx * 0.26, y}, {x, y - ry * 0.34}, {x + rx * 0.26, y}, {x, y + ry * 0.34}}), kGoldDark);
     };
     // Heap of coins: back row first, the stacks under the feet last.

@@ -42,11 +42,12 @@ void wing(QPainter &p, double span, double depth)
 
 void ankhAt(QPainter &p, double x, double y, double h)
 {
-    QPainterPath a = ellipse(x, y + h * 0.18, h * 0.15, h * 0.18).subtracted(ellipse(x, y + h * 0.18, h * 0.07, h * 0.1));
+    QPainterPath a
+        = ellipse(x, y + h * 0.18, h * 0.15, h * 0.18).subtracted(ellipse(x, y + h * 0.18, h * 0.07, h * 0.1));
     QPainterPath bar;
     bar.addRect(QRectF(x - h * 0.25, y + h * 0.34, h * 0.5, h * 0.09));
-    QPainterPath stem = polygon({{x - h * 0.05, y + h * 0.34}, {x + h * 0.05, y + h * 0.34}, {x + h * 0.09, y + h},
-                                 {x - h * 0.09, y + h}});
+    QPainterPath stem = polygon(
+        {{x - h * 0.05, y + h * 0.34}, {x + h * 0.05, y + h * 0.34}, {x + h * 0.09, y + h}, {x - h * 0.09, y + h}});
     fill(p, a.united(bar).united(stem), vgrad(y, y + h, kGold.lighter(115), kGoldDark), kInk, 0.9);
 }
 
@@ -98,7 +99,7 @@ void goddess(QPainter &p, double top)
         fill(p, arc, bands[i], kInk, 0.6);
     }
 }
-}  // namespace
+} // namespace
 
 ART_ROUTINE(winged_angel)
 {

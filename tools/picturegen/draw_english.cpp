@@ -33,7 +33,7 @@ void key(QPainter &p, const QColor &metal, double len)
     fill(p, all, hgrad(-12, 14, metal.lighter(135), metal.darker(115)), edge, 1.4);
 }
 
-}  // namespace
+} // namespace
 
 ART_ROUTINE(three_keys)
 {
@@ -110,8 +110,7 @@ ART_ROUTINE(horseshoe)
     heels.addRoundedRect(QRectF(11, 14, 21, 10), 3, 3);
     heels.addRoundedRect(QRectF(68, 14, 21, 10), 3, 3);
     const QPainterPath shoe = outer.united(heels).simplified();
-    fill(p, shoe, rgrad(QPointF(40, 40), 70, hex("#D6DBE0"), hex("#6B737C"), QPointF(30, 30)), hex("#2E3338"),
-         1.8);
+    fill(p, shoe, rgrad(QPointF(40, 40), 70, hex("#D6DBE0"), hex("#6B737C"), QPointF(30, 30)), hex("#2E3338"), 1.8);
     // Groove with nail holes.
     QPainterPath groove;
     groove.moveTo(22, 28);

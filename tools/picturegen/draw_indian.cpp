@@ -22,7 +22,7 @@ QPainterPath heartLeaf(double len, double width)
     l.closeSubpath();
     return l;
 }
-}  // namespace
+} // namespace
 
 ART_ROUTINE(betel_leaf)
 {
@@ -138,9 +138,9 @@ ART_ROUTINE(rudraksha)
     const QPointF c(50, 44);
     const double rx = 36, ry = 34;
     auto bead = [&](QPointF at, double rad) {
-        fill(p, circle(at.x(), at.y(), rad), rgrad(at - QPointF(rad * 0.35, rad * 0.35), rad * 1.4, hex("#B4703A"),
-                                                    hex("#5A2E12")),
-             hex("#3A1D0A"), 0.9);
+        fill(p, circle(at.x(), at.y(), rad),
+             rgrad(at - QPointF(rad * 0.35, rad * 0.35), rad * 1.4, hex("#B4703A"), hex("#5A2E12")), hex("#3A1D0A"),
+             0.9);
         // Furrows of the seed.
         QPainterPath f;
         for (int k = -1; k <= 1; ++k) {
@@ -178,15 +178,15 @@ ART_ROUTINE(swastika)
     // The auspicious Hindu swastika: arms turning clockwise, a dot in each
     // quarter.
     const QColor c = r.color(0, kVermilion);
-    const double w = 11, a = 36;  // arm width, half span
+    const double w = 11, a = 36; // arm width, half span
     QPainterPath s;
     auto rect = [&](double x, double y, double ww, double hh) { s.addRect(QRectF(x, y, ww, hh)); };
-    rect(50 - w / 2, 50 - a, w, 2 * a);  // vertical bar
-    rect(50 - a, 50 - w / 2, 2 * a, w);  // horizontal bar
-    rect(50 - w / 2, 50 - a, a + w / 2, w);          // top arm bends right
-    rect(50 + a - w, 50 - w / 2, w, a + w / 2);      // right arm bends down
-    rect(50 - a, 50 + a - w, a + w / 2, w);          // bottom arm bends left
-    rect(50 - a, 50 - a, w, a + w / 2);              // left arm bends up
+    rect(50 - w / 2, 50 - a, w, 2 * a);         // vertical bar
+    rect(50 - a, 50 - w / 2, 2 * a, w);         // horizontal bar
+    rect(50 - w / 2, 50 - a, a + w / 2, w);     // top arm bends right
+    rect(50 + a - w, 50 - w / 2, w, a + w / 2); // right arm bends down
+    rect(50 - a, 50 + a - w, a + w / 2, w);     // bottom arm bends left
+    rect(50 - a, 50 - a, w, a + w / 2);         // left arm bends up
     s.setFillRule(Qt::WindingFill);
     const QPainterPath shape = s.simplified();
     fill(p, shape, vgrad(14, 86, c.lighter(115), c.darker(110)), kMaroon, 1.4);
@@ -225,9 +225,11 @@ ART_ROUTINE(tulsi)
         fill(p, circle(50 + s * 12, 72, 2), hex("#FFE2A0"));
     // Stems and leaves.
     const QColor stem = hex("#5A3A5A");
-    struct Branch { QPointF from, to; };
-    const Branch branches[] = {{{50, 58}, {50, 10}}, {{50, 46}, {30, 20}}, {{50, 44}, {72, 18}},
-                               {{50, 52}, {22, 36}}, {{50, 50}, {80, 34}}};
+    struct Branch {
+        QPointF from, to;
+    };
+    const Branch branches[] = {
+        {{50, 58}, {50, 10}}, {{50, 46}, {30, 20}}, {{50, 44}, {72, 18}}, {{50, 52}, {22, 36}}, {{50, 50}, {80, 34}}};
     for (const Branch &b : branches) {
         QPainterPath l;
         l.moveTo(b.from);

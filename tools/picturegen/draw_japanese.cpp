@@ -51,9 +51,8 @@ void jollyFace(QPainter &p, double cx, double cy, double rad, bool bigEars = tru
     if (bigEars)
         for (int s : {-1, 1})
             fill(p, ellipse(cx + s * rad * 0.98, cy + rad * 0.15, rad * 0.26, rad * 0.42), kSkin, kSkinEdge, 1);
-    fill(p, circle(cx, cy, rad), rgrad(QPointF(cx - rad * 0.3, cy - rad * 0.3), rad * 1.5, kSkin.lighter(106),
-                                        hex("#E0A878")),
-         kSkinEdge, 1.1);
+    fill(p, circle(cx, cy, rad),
+         rgrad(QPointF(cx - rad * 0.3, cy - rad * 0.3), rad * 1.5, kSkin.lighter(106), hex("#E0A878")), kSkinEdge, 1.1);
     QPainterPath eyes;
     for (int s : {-1, 1}) {
         eyes.moveTo(cx + s * rad * 0.52, cy - rad * 0.08);
@@ -119,7 +118,8 @@ void seaBream(QPainter &p, double x, double y, double len, double angle)
     p.translate(x, y);
     p.rotate(angle);
     const double h = len * 0.5;
-    QPainterPath tail = polygon({{-len * 0.42, 0}, {-len * 0.62, -h * 0.45}, {-len * 0.56, 0}, {-len * 0.62, h * 0.45}});
+    QPainterPath tail
+        = polygon({{-len * 0.42, 0}, {-len * 0.62, -h * 0.45}, {-len * 0.56, 0}, {-len * 0.62, h * 0.45}});
     fill(p, tail, hex("#E0483A"), hex("#7A1A12"), 1);
     QPainterPath body;
     body.moveTo(len * 0.5, 0);
@@ -136,7 +136,7 @@ void seaBream(QPainter &p, double x, double y, double len, double angle)
     stroke(p, gill, hex("#7A1A12"), 1);
     p.restore();
 }
-}  // namespace
+} // namespace
 
 ART_ROUTINE(beckoning_cat)
 {
@@ -347,8 +347,7 @@ ART_ROUTINE(daikokuten)
     riceBale(p, 30, 88, 36, 16);
     riceBale(p, 68, 88, 36, 16);
     // Sack over the shoulder.
-    fill(p, ellipse(74, 40, 18, 16), rgrad(QPointF(70, 36), 20, hex("#F4F0E6"), hex("#C8C0B0")), hex("#7A7060"),
-         1.2);
+    fill(p, ellipse(74, 40, 18, 16), rgrad(QPointF(70, 36), 20, hex("#F4F0E6"), hex("#C8C0B0")), hex("#7A7060"), 1.2);
     QPainterPath tie = path({{62, 30}, {66, 36}});
     stroke(p, tie, kRed, 2.4);
     // Robe.
@@ -392,7 +391,7 @@ static QPainterPath brushStroke(const QPainterPath &spine, double width, double 
         const double t = double(i) / n;
         const QPointF a = spine.pointAtPercent(t);
         const double ang = spine.angleAtPercent(t) * M_PI / 180;
-        const QPointF normal(std::sin(ang), std::cos(ang));  // angle is counter-clockwise, y down
+        const QPointF normal(std::sin(ang), std::cos(ang)); // angle is counter-clockwise, y down
         const double u = t < peak ? t / peak : (1 - t) / (1 - peak);
         const double w = width / 2 * std::pow(std::sin(u * M_PI / 2), 0.6);
         left.push_back(a + normal * w);
@@ -450,7 +449,7 @@ ART_ROUTINE(daruma)
     // round of the face, and a small tuft under the middle; no solid patch.
     for (int s : {-1, 1}) {
         for (int i = 0; i < 3; ++i) {
-            const double a0 = (28 + i * 17) * M_PI / 180;  // below the horizontal, from the side inwards
+            const double a0 = (28 + i * 17) * M_PI / 180; // below the horizontal, from the side inwards
             const QPointF outer(50 + s * 26 * std::cos(a0), 41 + 22 * std::sin(a0));
             const QPointF inner(50 + s * 20 * std::cos(a0 + 0.3), 41 + 17 * std::sin(a0 + 0.3));
             QPainterPath spine;
@@ -615,8 +614,7 @@ ART_ROUTINE(laughing_buddha)
     // The jolly monk: bald, huge bare belly, arms raised in joy, his sack
     // and beads.
     // Sack behind.
-    fill(p, ellipse(80, 74, 16, 18), rgrad(QPointF(76, 70), 20, hex("#F4ECD8"), hex("#C8B890")), hex("#7A6A4A"),
-         1.2);
+    fill(p, ellipse(80, 74, 16, 18), rgrad(QPointF(76, 70), 20, hex("#F4ECD8"), hex("#C8B890")), hex("#7A6A4A"), 1.2);
     // Robe draped on the shoulders and legs.
     QPainterPath robeL = polygon({{18, 56}, {34, 44}, {40, 96}, {14, 96}});
     QPainterPath robeR = polygon({{82, 56}, {66, 44}, {60, 96}, {86, 96}});

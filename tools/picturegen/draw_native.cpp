@@ -101,7 +101,7 @@ QPainterPath drop(double cx, double cy, double h)
     return d;
 }
 
-}  // namespace
+} // namespace
 
 ART_ROUTINE(broken_arrow)
 {
@@ -109,8 +109,8 @@ ART_ROUTINE(broken_arrow)
     // whose halves lie apart, each ending in splinters, with chips of wood
     // flying out of the gap. Drawn heavier than the crossed arrows so that it
     // reads at a glance.
-    const double h = 9;                   // shaft thickness
-    const QColor heart = hex("#EFD29C");  // pale wood inside the break
+    const double h = 9;                  // shaft thickness
+    const QColor heart = hex("#EFD29C"); // pale wood inside the break
     const QLinearGradient wood = vgrad(-h / 2, h / 2, kWood.lighter(128), kWood.darker(118));
 
     // Feathered half, its broken end tipped up a little.
@@ -118,7 +118,7 @@ ART_ROUTINE(broken_arrow)
     p.translate(3, 53);
     p.rotate(-7);
     {
-        const double xb = 36;  // where the shaft broke
+        const double xb = 36; // where the shaft broke
         for (int side : {-1, 1}) {
             QPainterPath f;
             f.moveTo(4, 0);
@@ -137,9 +137,9 @@ ART_ROUTINE(broken_arrow)
         QPainterPath s;
         s.moveTo(0, -h / 2);
         s.lineTo(xb, -h / 2);
-        s.lineTo(xb + 9, -h / 2 + 1.6);  // long splinter off the top
+        s.lineTo(xb + 9, -h / 2 + 1.6); // long splinter off the top
         s.lineTo(xb + 2.5, -1.4);
-        s.lineTo(xb + 6.5, 0.4);          // and one from the middle
+        s.lineTo(xb + 6.5, 0.4); // and one from the middle
         s.lineTo(xb - 0.5, 1.6);
         s.lineTo(xb + 4.5, h / 2 - 0.6);
         s.lineTo(xb - 1.5, h / 2);
@@ -169,15 +169,20 @@ ART_ROUTINE(broken_arrow)
         s.lineTo(xb, -h / 2);
         s.lineTo(xb - 5, -h / 2 + 1);
         s.lineTo(xb + 1.5, -1.6);
-        s.lineTo(xb - 8.5, 0.2);          // long splinter from the middle
+        s.lineTo(xb - 8.5, 0.2); // long splinter from the middle
         s.lineTo(xb - 1.5, 1.8);
         s.lineTo(xb - 7, h / 2 - 0.8);
         s.lineTo(xb, h / 2);
         s.lineTo(-14, h / 2);
         s.closeSubpath();
         fill(p, s, wood, kBrown, 1.4);
-        fill(p, polygon({{xb + 1, -2}, {xb - 5, -h / 2 + 1}, {xb + 1.5, -1.6}, {xb - 8.5, 0.2}, {xb - 1.5, 1.8},
-                         {xb + 1, 1.8}}),
+        fill(p,
+             polygon({{xb + 1, -2},
+                      {xb - 5, -h / 2 + 1},
+                      {xb + 1.5, -1.6},
+                      {xb - 8.5, 0.2},
+                      {xb - 1.5, 1.8},
+                      {xb + 1, 1.8}}),
              heart);
         QPainterPath crack;
         crack.moveTo(xb - 3, 0.3);
@@ -455,7 +460,7 @@ ART_ROUTINE(sun)
 ART_ROUTINE(thunderbird)
 {
     // Symmetric thunderbird: spread stepped wings, fan tail, horned head.
-    QPainterPath wing;  // right wing; mirrored for the left
+    QPainterPath wing; // right wing; mirrored for the left
     wing.moveTo(54, 34);
     wing.lineTo(99, 14);
     wing.lineTo(99, 30);

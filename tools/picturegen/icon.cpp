@@ -98,7 +98,7 @@ QImage toPalette(const QImage &source)
 {
     const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
     for (int shift = 0; shift <= 7; ++shift) {
-        std::map<QRgb, std::array<qint64, 5>> groups;  // key -> sums of a,r,g,b and count
+        std::map<QRgb, std::array<qint64, 5>> groups; // key -> sums of a,r,g,b and count
         auto keyOf = [shift](QRgb c) {
             if (qAlpha(c) == 0)
                 return QRgb(0);
@@ -171,7 +171,7 @@ static QByteArray pngBytes(const QImage &img)
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
     QImageWriter w(&buf, "png");
-    w.setQuality(0);  // for PNG: 0 = smallest file (zlib level 9)
+    w.setQuality(0); // for PNG: 0 = smallest file (zlib level 9)
     w.write(img);
     return bytes;
 }
@@ -189,8 +189,8 @@ QByteArray makeIco(const QVector<QImage> &images)
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int w = images[i].width();
-        s << quint8(w >= 256 ? 0 : w) << quint8(w >= 256 ? 0 : w) << quint8(0) << quint8(0) << quint16(1)
-          << quint16(32) << quint32(blobs[i].size()) << quint32(offset);
+        s << quint8(w >= 256 ? 0 : w) << quint8(w >= 256 ? 0 : w) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+          << quint32(blobs[i].size()) << quint32(offset);
         offset += static_cast<quint32>(blobs[i].size());
     }
     for (const QByteArray &b : blobs)
@@ -198,4 +198,4 @@ QByteArray makeIco(const QVector<QImage> &images)
     return out;
 }
 
-}  // namespace art
+} // namespace art

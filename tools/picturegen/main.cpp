@@ -6,19 +6,19 @@
 // (222 x 222), the icon set under <assets>/icon/, and the contact sheet.
 #include "art.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QBuffer>
 
 #include <cstdio>
 #include <stdexcept>
 
 namespace {
 
-constexpr int kJpegQuality = 95;  // first try; lowered in steps only if a file would exceed its limit
+constexpr int kJpegQuality = 95; // first try; lowered in steps only if a file would exceed its limit
 constexpr qint64 kLimit1x = 12 * 1024 - 1;
 constexpr qint64 kLimit2x = 36 * 1024 - 1;
 
@@ -31,9 +31,9 @@ QByteArray encode(const QImage &img, const char *format, int quality)
     if (quality >= 0)
         w.setQuality(quality);
     if (qstrcmp(format, "jpeg") == 0)
-        w.setOptimizedWrite(true);  // optimised Huffman tables; still baseline
+        w.setOptimizedWrite(true); // optimised Huffman tables; still baseline
     else
-        w.setQuality(0);  // for PNG: 0 = smallest file (zlib level 9)
+        w.setQuality(0); // for PNG: 0 = smallest file (zlib level 9)
     if (!w.write(img))
         throw std::runtime_error(("cannot encode " + w.errorString()).toStdString());
     return bytes;
@@ -54,8 +54,8 @@ QByteArray jpeg(const QImage &img, qint64 limit, const QString &what, int *used)
         const QByteArray bytes = encode(img, "jpeg", q);
         if (bytes.size() <= limit) {
             if (q != kJpegQuality)
-                std::fprintf(stderr, "note: %s written at quality %d to stay under %lld bytes\n",
-                             qPrintable(what), q, static_cast<long long>(limit + 1));
+                std::fprintf(stderr, "note: %s written at quality %d to stay under %lld bytes\n", qPrintable(what), q,
+                             static_cast<long long>(limit + 1));
             *used = q;
             return bytes;
         }
@@ -71,7 +71,7 @@ QString argument(const QStringList &args, const QString &name)
     return args[i + 1];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -92,9 +92,8 @@ int main(int argc, char **argv)
         for (const art::Tradition &t : catalog.traditions) {
             for (const art::Recipe &r : t.symbols) {
                 const QString key = QStringLiteral("%1/%2").arg(r.folder).arg(r.position);
-                const QString base = QStringLiteral("%1/symbols/%2/%3")
-                                         .arg(assets, r.folder)
-                                         .arg(r.position, 2, 10, QLatin1Char('0'));
+                const QString base
+                    = QStringLiteral("%1/symbols/%2/%3").arg(assets, r.folder).arg(r.position, 2, 10, QLatin1Char('0'));
                 int q = 0;
                 const QImage img1 = art::renderPicture(t, r, 1);
                 const QByteArray j1 = jpeg(img1, kLimit1x, key, &q);
@@ -139,8 +138,7 @@ int main(int argc, char **argv)
         }
 
         std::printf("wrote %d pictures (largest %lld bytes at 111 x 111, %lld bytes at 222 x 222), icons, sheet %s\n",
-                    count, static_cast<long long>(biggest1x), static_cast<long long>(biggest2x),
-                    qPrintable(sheetPath));
+                    count, static_cast<long long>(biggest1x), static_cast<long long>(biggest2x), qPrintable(sheetPath));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "picturegen: %s\n", e.what());
         return 1;

@@ -34,10 +34,9 @@ Catalog loadCatalog(const QString &path)
     Catalog c;
     for (const QJsonValue &v : root.value(QStringLiteral("fonts")).toArray()) {
         const QJsonObject o = v.toObject();
-        c.fonts.push_back(FontSource{o.value(QStringLiteral("key")).toString(),
-                                     o.value(QStringLiteral("file")).toString(),
-                                     o.value(QStringLiteral("package")).toString(),
-                                     o.value(QStringLiteral("licence")).toString(), QString()});
+        c.fonts.push_back(FontSource{
+            o.value(QStringLiteral("key")).toString(), o.value(QStringLiteral("file")).toString(),
+            o.value(QStringLiteral("package")).toString(), o.value(QStringLiteral("licence")).toString(), QString()});
     }
 
     for (const QJsonValue &tv : root.value(QStringLiteral("traditions")).toArray()) {
@@ -85,4 +84,4 @@ Catalog loadCatalog(const QString &path)
     return c;
 }
 
-}  // namespace art
+} // namespace art

@@ -61,4 +61,4 @@ QImage renderSheet(const Catalog &c, const QHash<QString, QImage> &pictures, con
     return sheet;
 }
 
-}  // namespace art
+} // namespace art

@@ -26,7 +26,10 @@ void forwardUnlessBacklogged(QAccessibleEvent *event)
 
 } // namespace
 
-QDBusConnection connection() { return QDBusConnection(QStringLiteral("a11y")); }
+QDBusConnection connection()
+{
+    return QDBusConnection(QStringLiteral("a11y"));
+}
 
 bool backlogged()
 {
@@ -37,7 +40,10 @@ bool backlogged()
     return bus.isConnected() && raw && dbus_connection_get_outgoing_size(raw) >= kMaxQueuedBytes;
 }
 
-void boundQtEvents() { QAccessible::installUpdateHandler(forwardUnlessBacklogged); }
+void boundQtEvents()
+{
+    QAccessible::installUpdateHandler(forwardUnlessBacklogged);
+}
 
 } // namespace accessibilityBus
 #endif

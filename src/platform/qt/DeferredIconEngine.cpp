@@ -4,7 +4,8 @@
 
 DeferredIconEngine::DeferredIconEngine(std::function<QIcon()> make)
     : m_make(std::move(make))
-{ }
+{
+}
 
 const QIcon &DeferredIconEngine::icon()
 {
@@ -40,8 +41,17 @@ QList<QSize> DeferredIconEngine::availableSizes(QIcon::Mode mode, QIcon::State s
     return icon().availableSizes(mode, state);
 }
 
-bool DeferredIconEngine::isNull() { return icon().isNull(); }
+bool DeferredIconEngine::isNull()
+{
+    return icon().isNull();
+}
 
-QString DeferredIconEngine::key() const { return QStringLiteral("DeferredIconEngine"); }
+QString DeferredIconEngine::key() const
+{
+    return QStringLiteral("DeferredIconEngine");
+}
 
-QIconEngine *DeferredIconEngine::clone() const { return new DeferredIconEngine(*this); }
+QIconEngine *DeferredIconEngine::clone() const
+{
+    return new DeferredIconEngine(*this);
+}

@@ -42,6 +42,9 @@ std::unique_ptr<QObject> watchQuitRequests(bool &requested)
 
 #else
 
-std::unique_ptr<QObject> watchQuitRequests(bool &) { return nullptr; }
+std::unique_ptr<QObject> watchQuitRequests(bool &)
+{
+    return nullptr;
+}
 
 #endif

@@ -35,7 +35,10 @@ xcb_connection_t *xConnection()
 }
 
 // An X window id has 32 bits; Qt keeps it in a WId, as wide as a pointer.
-xcb_window_t xWindow(const QWindow *window) { return static_cast<xcb_window_t>(window->winId()); }
+xcb_window_t xWindow(const QWindow *window)
+{
+    return static_cast<xcb_window_t>(window->winId());
+}
 
 // Whether the X window is unmapped, and no window manager keeps it: one that
 // hides a window it manages (minimised, shaded, on another desktop) leaves
@@ -114,8 +117,8 @@ private:
     std::function<bool()> m_runEnded;
     std::function<void()> m_endRun;
     QList<QPointer<QWidget>> m_lostInView; // lost while on screen: no longer seen
-    QList<quint32> m_lostIds; // X errors about these windows are expected
-    QList<QPointer<QWidget>> m_unmapped; // unmapped while Qt shows them, not yet looked at
+    QList<quint32> m_lostIds;              // X errors about these windows are expected
+    QList<QPointer<QWidget>> m_unmapped;   // unmapped while Qt shows them, not yet looked at
     bool m_checkQueued = false;
 };
 
@@ -128,7 +131,10 @@ LostWindowWatcher::LostWindowWatcher(std::function<bool()> runEnded, std::functi
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-LostWindowWatcher::~LostWindowWatcher() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+LostWindowWatcher::~LostWindowWatcher()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
 
 bool LostWindowWatcher::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
@@ -254,6 +260,9 @@ std::unique_ptr<QObject> watchLostWindows(std::function<bool()> runEnded, std::f
 
 #else
 
-std::unique_ptr<QObject> watchLostWindows(std::function<bool()>, std::function<void()>) { return nullptr; }
+std::unique_ptr<QObject> watchLostWindows(std::function<bool()>, std::function<void()>)
+{
+    return nullptr;
+}
 
 #endif

@@ -92,11 +92,17 @@ double luminance(const QColor &colour)
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
-bool isTextBox(Kind kind) { return kind == Kind::TextBox || kind == Kind::MultiLineTextBox; }
+bool isTextBox(Kind kind)
+{
+    return kind == Kind::TextBox || kind == Kind::MultiLineTextBox;
+}
 
 } // namespace
 
-QColor colour(int rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+QColor colour(int rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
@@ -118,7 +124,10 @@ QPalette classicPalette()
     return classic;
 }
 
-QPalette schemePalette(const QWidget *control) { return everyRoleSet(QApplication::palette(control)); }
+QPalette schemePalette(const QWidget *control)
+{
+    return everyRoleSet(QApplication::palette(control));
+}
 
 void setFormColours(QWidget *client, int background)
 {

@@ -126,8 +126,8 @@ QWidget *create(const Control &c, QWidget *parent)
     }
     case Kind::MultiLineTextBox: {
         // The design writes line breaks as CR LF; the editor keeps them as LF.
-        auto *edit = new QPlainTextEdit(c.text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                                        parent);
+        auto *edit
+            = new QPlainTextEdit(c.text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), parent);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     }

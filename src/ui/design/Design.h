@@ -86,16 +86,16 @@ inline constexpr int kButtonFace = 0xE0E0E0;
 inline constexpr int kNoTab = -1;
 
 struct Control {
-    const char *name;              // objectName, e.g. "chkGoodLuck(3)"
-    Kind kind;                     //
-    const char *container;         // nullptr: the window's client area
-    Rect rect;                     // twips, relative to the container
-    UiText text = {};              //
-    int foreground = kNoColour;    // 0xRRGGBB
-    int background = kNoColour;    // 0xRRGGBB
-    Font font = kRegular;          //
-    int tabIndex = kNoTab;         //
-    unsigned flags = NoFlags;      //
+    const char *name;           // objectName, e.g. "chkGoodLuck(3)"
+    Kind kind;                  //
+    const char *container;      // nullptr: the window's client area
+    Rect rect;                  // twips, relative to the container
+    UiText text = {};           //
+    int foreground = kNoColour; // 0xRRGGBB
+    int background = kNoColour; // 0xRRGGBB
+    Font font = kRegular;       //
+    int tabIndex = kNoTab;      //
+    unsigned flags = NoFlags;   //
 };
 
 // The controls of one window by name, as built from its table.

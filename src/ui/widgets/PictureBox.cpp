@@ -6,7 +6,8 @@
 
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent)
-{ }
+{
+}
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
