@@ -3,6 +3,7 @@
 #include "forms/frmDisplay.h"
 #include "forms/frmFarewell.h"
 #include "forms/frmMain.h"
+#include "ui/design/ClassicStyle.h"
 #include "ui/design/Colours.h"
 #include "ui/design/Design.h"
 
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void coloursHoldOnEveryRoad();
     void focusShows_data();
     void focusShows();
+    void keyboardCuesFromTheFirstKey();
     void checkBoxStandsOut_data();
     void checkBoxStandsOut();
 
@@ -281,6 +283,58 @@ void TestColours::focusShows()
     const int least = static_cast<int>(std::lround((stop->width() + stop->height()) / 2.0 * scale));
     QVERIFY2(strong >= least,
              qPrintable(QStringLiteral("%1 pixels change by 3:1 or more, fewer than %2").arg(strong).arg(least)));
+}
+
+// The desktop shows the focus from the first key of a run on: none before
+// it; after it, in the windows then open and in every window opened later,
+// however the focus came to its control (a window opened from the keyboard
+// has had no Tab of its own).
+void TestColours::keyboardCuesFromTheFirstKey()
+{
+    QApplication::setStyle(new ClassicStyle); // a style that has seen no key yet
+    // A window of two buttons; not a dialog, where the focused button is also
+    // the default one and wears its frame.
+    struct Dialog : QWidget {
+        QPushButton *first = new QPushButton(QStringLiteral("First"), this);
+        QPushButton *second = new QPushButton(QStringLiteral("Second"), this);
+        Dialog()
+        {
+            resize(240, 80);
+            first->setGeometry(10, 10, 100, 30);
+            second->setGeometry(120, 10, 100, 30);
+            show();
+            activateWindow();
+        }
+        // Pixels of the first button that change by 3:1 or more between the
+        // focus on it and on the other, neither moved by a key.
+        int focusMark()
+        {
+            second->setFocus(Qt::OtherFocusReason);
+            const QImage away = around(first);
+            first->setFocus(Qt::OtherFocusReason);
+            const QImage focused = around(first);
+            int strong = 0;
+            for (int y = 0; y < focused.height(); ++y) {
+                for (int x = 0; x < focused.width(); ++x)
+                    strong += contrast(focused.pixel(x, y), away.pixel(x, y)) >= 3.0 ? 1 : 0;
+            }
+            return strong;
+        }
+    };
+    const int least = static_cast<int>(std::lround((100 + 30) / 2.0 * qApp->devicePixelRatio()));
+
+    Dialog before;
+    QVERIFY(QTest::qWaitForWindowActive(&before));
+    QCOMPARE(before.focusMark(), 0);
+
+    QTest::keyClick(&before, Qt::Key_Shift);
+    QVERIFY2(before.focusMark() >= least, "in the window open at the first key");
+
+    Dialog after;
+    QVERIFY(QTest::qWaitForWindowActive(&after));
+    QVERIFY2(after.focusMark() >= least, "in a window opened after the first key");
+
+    installStyle();
 }
 
 void TestColours::checkBoxStandsOut_data()

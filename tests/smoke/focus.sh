@@ -8,6 +8,8 @@
 #   the focus moved on, at least (width + height) / 2 pixels of its area (and
 #   of 3 pixels around it) change by a contrast ratio of 3 or more, whatever
 #   mark it wears without the focus (the default button's frame).
+#   The windows opened from the keyboard (the result, about and farewell
+#   windows) show it from the moment they open, before any Tab in them.
 #
 # The text boxes show the focus with their caret and are not measured.
 #
@@ -80,18 +82,22 @@ shoot() {
     [ -z "${QVO_SHOTS:-}" ] || cp "$file" "$QVO_SHOTS/focus-$SCHEME-${file##*/}"
 }
 
-# walk WINDOW NAME TOP STOPS: Tab once round the window, so that it shows
-# keyboard cues as it does from the first key on, then round again taking a
-# picture after every Tab, and measures each stop's change as the focus
-# leaves it. TOP is the height of the window's menu bar.
+# walk WINDOW NAME TOP STOPS [first]: round the window with Tab, taking a
+# picture as the window stands and after every Tab, and measures each stop's
+# change as the focus leaves it. TOP is the height of the window's menu bar.
+# The program shows keyboard cues from the first key of the run on: with
+# "first" (no key pressed yet) the walk starts with one Tab round the window
+# unmeasured; a window opened from the keyboard must show its focus at once.
 walk() {
-    local window=$1 name=$2 top=$3 stops=$4 count i shot
+    local window=$1 name=$2 top=$3 stops=$4 first=${5:-} count i shot
     count=$(wc -l <<<"$stops")
     settle "$window"
     xdotool mousemove 0 0
-    for ((i = 0; i < count; i++)); do
-        keys "$window" Tab
-    done
+    if [ "$first" = first ]; then
+        for ((i = 0; i < count; i++)); do
+            keys "$window" Tab
+        done
+    fi
     shot="$WORK/$name-0.png"
     shoot "$window" "$shot"
     for ((i = 1; i <= count; i++)); do
@@ -126,10 +132,11 @@ session() {
     settle "$main"
     gtk3_as_asked
     menu=$(menu_height "$main" $MAIN_H)
-    walk "$main" main "$menu" "$MAIN_STOPS"
+    walk "$main" main "$menu" "$MAIN_STOPS" first
 
     # Every tradition ticked, with the keyboard: Space on each box.
     keys "$main" Tab space Tab space Tab space Tab space Tab space Tab space Tab space Tab Return
+    # The windows from here on open from the keyboard.
     result=$(await $DISPLAY_W "the result window")
     settle "$result"
     rmenu=$(menu_height "$result" $DISPLAY_H)

@@ -2,6 +2,8 @@
 
 #include "Colours.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -97,10 +99,52 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     drawFocusRect(&focus, painter, widget);
 }
 
+void ClassicStyle::polish(QApplication *application)
+{
+    PlatformStyle::polish(application);
+    application->installEventFilter(this);
+}
+
+void ClassicStyle::unpolish(QApplication *application)
+{
+    application->removeEventFilter(this);
+    PlatformStyle::unpolish(application);
+}
+
+bool ClassicStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!m_keyboardUsed)
+            showKeyboardCues();
+        break;
+    case QEvent::Show:
+        // Qt takes the cues from a window as it shows it; one shown after
+        // the first key has them from the start.
+        if (m_keyboardUsed && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        break;
+    default:
+        break;
+    }
+    return PlatformStyle::eventFilter(watched, event);
+}
+
+void ClassicStyle::showKeyboardCues()
+{
+    m_keyboardUsed = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focus = window->focusWidget())
+            focus->update();
+    }
+}
+
 void ClassicStyle::drawFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    // Qt marks a window once the user has moved the focus in it with the
-    // keyboard; until then, as on the desktop, no focus is shown.
+    // Until the first key of the run, as on the desktop, no focus is shown
+    // (see showKeyboardCues).
     if (!(option->state & State_KeyboardFocusChange))
         return;
     const QRect r = option->rect;

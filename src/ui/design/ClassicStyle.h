@@ -8,8 +8,11 @@
 //
 // - the focus: a dotted rectangle inside a focused button's face and around
 //   a focused check box's caption or picture, in black or white, whichever
-//   stands out more from what lies under it, and only once the window has
-//   had a key from the keyboard, as the desktop shows its keyboard cues;
+//   stands out more from what lies under it, and only once the user has
+//   pressed a key: from then on every window, those open and those still
+//   to come, shows it, as the desktop shows its keyboard cues from the first
+//   key on (Qt alone marks a window only when Tab or a shortcut moves the
+//   focus in it, so a window opened from the keyboard showed none);
 // - the default button: a solid dark frame around its face, never the mark
 //   of the focus;
 // - a check box's box: sunken, with a dark inner edge, standing out from the
@@ -24,9 +27,19 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    void polish(QApplication *application) override;
+    void unpolish(QApplication *application) override;
+    using PlatformStyle::polish;
+    using PlatformStyle::unpolish;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showKeyboardCues();
     void drawFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawButtonPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawCheckBoxIndicator(const QStyleOption *option, QPainter *painter) const;
+
+    bool m_keyboardUsed = false;
 };
