@@ -1,6 +1,11 @@
 #include "PseudoTranslator.h"
 #include "TextTour.h"
+#include "ui/design/ClassicStyle.h"
 
+#include <QCheckBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include <QJsonDocument>
@@ -105,6 +110,9 @@ private Q_SLOTS:
     void everySymbolTranslated();
     void rightToLeft_data();
     void rightToLeft();
+    void mnemonicsKeepWordsWhole_data();
+    void mnemonicsKeepWordsWhole();
+    void messageBoxButtonsWithoutPictures();
 
 private:
     std::unique_ptr<PseudoTranslator> m_pseudo;
@@ -364,6 +372,78 @@ void TestTranslation::rightToLeft()
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QCOMPARE(menu->geometry().right(), bar->mapToGlobal(file.topRight()).x());
         menu->hide();
+    }
+}
+
+void TestTranslation::mnemonicsKeepWordsWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("underlined");
+    // Qt's own Arabic captions put the mnemonic on an Arabic letter.
+    QTest::newRow("Arabic button, first letter") << "button" << QStringLiteral("&نعم") << false;
+    QTest::newRow("Arabic button, within a word") << "button" << QStringLiteral("أل&صق") << false;
+    QTest::newRow("Arabic check box") << "check box" << QStringLiteral("&نعم") << false;
+    QTest::newRow("Arabic menu item") << "menu" << QStringLiteral("ا&نسخ") << false;
+    QTest::newRow("Hindi button") << "button" << QStringLiteral("&हाँ") << false;
+    QTest::newRow("Latin button") << "button" << QStringLiteral("&Yes") << true;
+    QTest::newRow("Latin letter after Arabic") << "button" << QStringLiteral("خروج(&X)") << true;
+    QTest::newRow("Latin menu item") << "menu" << QStringLiteral("&Copy") << true;
+}
+
+// A mnemonic on a letter that joins its neighbours or combines with them
+// leaves its word drawn as it is without one, whole; on any other letter it
+// is underlined.
+void TestTranslation::mnemonicsKeepWordsWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, underlined);
+    const auto drawn = [&kind](const QString &caption) {
+        std::unique_ptr<QWidget> widget;
+        if (kind == QLatin1String("menu")) {
+            auto *menu = new QMenu;
+            menu->addAction(caption);
+            widget.reset(menu);
+        } else if (kind == QLatin1String("check box")) {
+            widget = std::make_unique<QCheckBox>(caption);
+        } else {
+            widget = std::make_unique<QPushButton>(caption);
+        }
+        widget->setLayoutDirection(Qt::RightToLeft);
+        widget->resize(widget->sizeHint());
+        return widget->grab().toImage();
+    };
+    const QImage withMnemonic = drawn(text);
+    const QImage without = drawn(QString(text).remove(text.indexOf(u'&'), 1));
+    QCOMPARE(withMnemonic != without, underlined);
+}
+
+// A message box's buttons wear their captions alone, in every direction, even
+// where the desktop's style would give them pictures (as GNOME's does).
+void TestTranslation::messageBoxButtonsWithoutPictures()
+{
+    struct PicturesOnButtons : QProxyStyle {
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returnData) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                ? 1
+                : QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+    QApplication::setStyle(new ClassicStyle(new PicturesOnButtons(QStringLiteral("Fusion"))));
+    const auto restore = qScopeGuard([] { installStyle(); });
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("QV Orbalin"), QStringLiteral("A question?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setLayoutDirection(direction);
+        box.show();
+        const QList<QAbstractButton *> buttons = box.buttons();
+        QCOMPARE(buttons.size(), 2);
+        for (QAbstractButton *button : buttons)
+            QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
     }
 }
 

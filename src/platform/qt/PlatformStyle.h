@@ -23,11 +23,25 @@
 //   reads that picture by first loading every image plugin, and the SVG
 //   module, to ask each whether it reads PNG, which cost the start-up 3 % of
 //   its work: the arrow is made when it is first drawn.
+// - A mnemonic's underline is a format of its own on one letter, and Qt
+//   shapes the text either side of a format change apart: a letter of a
+//   script whose letters join or combine (Arabic, Devanagari and the like)
+//   stood cut off from the rest of its word, as in Qt's own Arabic "&Yes".
+//   There the mnemonic is drawn without its underline, the word whole; the
+//   key still works.
 class PlatformStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
+
+    // Qt 6.4: an underlined mnemonic breaks the shaping of joining scripts; no upstream report known.
+#if QT_VERSION < QVO_QT_UNTESTED
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+#endif
 
     // Qt 6.4: a face cached per palette, an icon read through every image plugin; no upstream report known.
 #if QT_VERSION < QVO_QT_UNTESTED

@@ -99,6 +99,14 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     drawFocusRect(&focus, painter, widget);
 }
 
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return PlatformStyle::styleHint(hint, option, widget, returnData);
+}
+
 void ClassicStyle::polish(QApplication *application)
 {
     PlatformStyle::polish(application);

@@ -16,7 +16,10 @@
 // - the default button: a solid dark frame around its face, never the mark
 //   of the focus;
 // - a check box's box: sunken, with a dark inner edge, standing out from the
-//   background it lies on.
+//   background it lies on;
+// - a message box's buttons: their captions alone, no pictures (those some
+//   desktop styles add sat in the middle of the button in a right-to-left
+//   language, and pushed the caption out over its edge).
 class ClassicStyle final : public PlatformStyle
 {
     Q_OBJECT
@@ -27,6 +30,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
     void polish(QApplication *application) override;
     void unpolish(QApplication *application) override;
     using PlatformStyle::polish;
