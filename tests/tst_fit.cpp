@@ -111,6 +111,16 @@ QString misfit(QWidget *control)
         const int width = metrics.horizontalAdvance(frame->title()) + 12;
         if (width > frame->width())
             return tooSmall(QSize(width, metrics.height()), frame->size());
+        // The caption's ink stays inside the frame: its top row, above the
+        // border, is the frame's colour alone, unless a mark was cut off there.
+        if (!frame->title().isEmpty()) {
+            const QImage drawn = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb fill = frame->palette().color(QPalette::Window).rgb();
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, 0) != fill)
+                    return name + QStringLiteral("'s caption is cut off at its top");
+            }
+        }
         return {};
     }
     if (auto *line = qobject_cast<QLineEdit *>(control)) {
