@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QTextLayout>
@@ -57,6 +58,29 @@ QSize laidOut(const QString &text, const QFont &font, int width)
     return QSize(qCeil(widest), qCeil(height));
 }
 
+// Whether a wrapped text breaks a line inside the product's name, whose two
+// words a reader, right to left above all, must find together.
+bool nameBroken(const QString &text, const QFont &font, int width)
+{
+    static const QRegularExpression name(QStringLiteral("QV\\s+Orbalin"));
+    const QRegularExpressionMatch found = name.match(text);
+    if (!found.hasMatch())
+        return false;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool broken = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        broken = broken || (end > found.capturedStart() && end < found.capturedEnd());
+    }
+    layout.endLayout();
+    return broken;
+}
+
 // What is wrong with how a control shows its text; empty when it fits.
 QString misfit(QWidget *control)
 {
@@ -77,6 +101,8 @@ QString misfit(QWidget *control)
             const QSize needed = laidOut(label->text(), label->font(), label->width());
             if (needed.height() > label->height() || needed.width() > label->width())
                 return tooSmall(needed, label->size());
+            if (nameBroken(label->text(), label->font(), label->width()))
+                return name + QStringLiteral(" breaks a line inside the product's name");
             return {};
         }
         const int width = metrics.horizontalAdvance(label->text());

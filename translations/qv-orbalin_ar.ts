@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>QV Orbalin generates a good luck symbol for your everyday. They are supposed to be your belief and perception in keeping away evil and attaining happiness. All rights to this program are reserved by Velmoraware.</source>
-        <translation>يقدّم لك QV Orbalin رمزًا للحظ السعيد في كل يوم. ويُفترض أن تعبّر هذه الرموز عن إيمانك ونظرتك في درء الشر وبلوغ السعادة. جميع حقوق هذا البرنامج محفوظة لـ Velmoraware.</translation>
+        <translation>يقدّم لك QV Orbalin رمزًا للحظ السعيد في كل يوم. ويُفترض أن تعبّر هذه الرموز عن إيمانك ونظرتك في درء الشر وبلوغ السعادة. جميع حقوق هذا البرنامج محفوظة لـ Velmoraware.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
@@ -30,7 +30,7 @@
     <message>
         <source>QV Orbalin icon: a white thumbs-up on a green square</source>
         <extracomment>What a screen reader says of the program&apos;s icon in the about and the farewell window.</extracomment>
-        <translation>أيقونة QV Orbalin: إبهام أبيض مرفوع على مربع أخضر</translation>
+        <translation>أيقونة QV Orbalin: إبهام أبيض مرفوع على مربع أخضر</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Enjoyed QV Orbalin? It belongs to a large family of Velmoraware programs on astrology, psychic readings, tarot, numerology and the occult, every one of them simple, fun and informative. Try them for yourself, and share the experience with your friends and family.</source>
-        <translation>هل أعجبك QV Orbalin؟ إنه واحد من عائلة كبيرة من برامج Velmoraware في التنجيم وقراءات الاستبصار والتاروت وعلم الأعداد والعلوم الخفية، وكلها بسيطة وممتعة وغنية بالمعلومات. جرّبها بنفسك، وشارك التجربة مع أصدقائك وعائلتك.</translation>
+        <translation>هل أعجبك QV Orbalin؟ إنه واحد من عائلة كبيرة من برامج Velmoraware في التنجيم وقراءات الاستبصار والتاروت وعلم الأعداد والعلوم الخفية، وكلها بسيطة وممتعة وغنية بالمعلومات. جرّبها بنفسك، وشارك التجربة مع أصدقائك وعائلتك.</translation>
     </message>
     <message>
         <source>Click Here To Visit Velmoraware</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Good Luck symbols are considered to be auspicious all over the world. Start your day with the good luck symbols in QV Orbalin. This can help you attain happiness and prosperity in your life.</source>
-        <translation>تُعدّ رموز الحظ السعيد فألًا حسنًا في جميع أنحاء العالم. ابدأ يومك برموز الحظ السعيد في QV Orbalin. فهذا قد يساعدك على بلوغ السعادة والرخاء في حياتك.</translation>
+        <translation>تُعدّ رموز الحظ السعيد فألًا حسنًا في جميع أنحاء العالم. ابدأ يومك برموز الحظ السعيد في QV Orbalin. فهذا قد يساعدك على بلوغ السعادة والرخاء في حياتك.</translation>
     </message>
 </context>
 <context>
