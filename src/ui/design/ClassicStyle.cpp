@@ -1,6 +1,8 @@
 #include "ClassicStyle.h"
 
 #include "Colours.h"
+#include "Design.h"
+#include "TextInk.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,6 +99,22 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     focus.rect
         = subElementRect(element == CE_PushButton ? SE_PushButtonFocusRect : SE_CheckBoxFocusRect, button, widget);
     drawFocusRect(&focus, painter, widget);
+}
+
+QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    const QRect r = PlatformStyle::subElementRect(element, option, widget);
+    const auto *box = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element != SE_CheckBoxFocusRect || !box || box->text.isEmpty() || !widget)
+        return r;
+    // The style puts the rectangle round the font's line; the marks of
+    // letters from another script's font (Devanagari vowel signs, Arabic
+    // hamzas) reach past it and would touch the dots.
+    const QFontMetrics &metrics = option->fontMetrics;
+    const design::TextInk ink
+        = design::textInk(design::withoutAccessKey(box->text), widget->font(), widget->devicePixelRatioF());
+    const int grow = std::max({0, ink.above + 1 - metrics.ascent(), ink.below + 1 - metrics.descent()});
+    return r.adjusted(0, -grow, 0, grow) & option->rect;
 }
 
 int ClassicStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -7,7 +7,8 @@
 // the desktop's scheme would show:
 //
 // - the focus: a dotted rectangle inside a focused button's face and around
-//   a focused check box's caption or picture, in black or white, whichever
+//   a focused check box's caption or picture (clear of the caption's marks
+//   above and below its letters), in black or white, whichever
 //   stands out more from what lies under it, and only once the user has
 //   pressed a key: from then on every window, those open and those still
 //   to come, shows it, as the desktop shows its keyboard cues from the first
@@ -30,6 +31,7 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
     void polish(QApplication *application) override;

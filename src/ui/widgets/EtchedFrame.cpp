@@ -1,12 +1,11 @@
 #include "EtchedFrame.h"
 
-#include <QHash>
-#include <QImage>
+#include "ui/design/TextInk.h"
+
 #include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -14,31 +13,6 @@ namespace {
 // either side, where the border line is broken.
 constexpr int kCaptionIndent = 6;
 constexpr int kCaptionPadding = 2;
-
-// How far above its baseline a text's ink reaches, in pixels, as a painter
-// draws it at the given scale: with the fonts of other scripts that stand in
-// for the font's missing letters, and their marks. Fonts' own figures (the
-// ascent, the outlines' bounds) fall short for such letters.
-int inkAbove(const QString &text, const QFont &font, qreal scale)
-{
-    const QFontMetrics metrics(font);
-    const int baseline = 2 * metrics.height();
-    QImage image(QSize(metrics.horizontalAdvance(text) + 4, 3 * metrics.height()) * scale,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(2, baseline), text);
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        if (std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; }))
-            return baseline - static_cast<int>(std::floor(y / scale));
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -77,15 +51,7 @@ void EtchedFrame::paintEvent(QPaintEvent *)
     // from a font of their own with its own ascent: the baseline goes down
     // as far as the caption's ink needs to stay inside the frame, with a
     // pixel to spare.
-    // Measured once for each caption, font and scale of the run: the result
-    // window is made afresh on every draw, with the same captions.
-    static QHash<QString, int> measured;
-    const qreal scale = devicePixelRatioF();
-    const QString key = caption + u'\n' + font().key() + u'\n' + QString::number(scale);
-    auto found = measured.constFind(key);
-    if (found == measured.cend())
-        found = measured.insert(key, inkAbove(caption, font(), scale));
-    const int baseline = std::max(metrics.ascent(), *found + 1);
+    const int baseline = std::max(metrics.ascent(), design::textInk(caption, font(), devicePixelRatioF()).above + 1);
     const int width = metrics.horizontalAdvance(caption);
     // From the right edge in a window laid out right to left.
     const QRect captionRect = QStyle::visualRect(layoutDirection(), rect(),
