@@ -55,10 +55,11 @@ TextInk textInk(const QString &text, const QFont &font, qreal scale)
     // every draw, shows the same ones again.
     static QHash<QString, TextInk> measured;
     const QString key = text + u'\n' + font.key() + u'\n' + QString::number(scale);
-    auto found = measured.constFind(key);
-    if (found == measured.cend())
-        found = measured.insert(key, measure(text, font, scale));
-    return *found;
+    if (const auto found = measured.constFind(key); found != measured.cend())
+        return *found;
+    const TextInk ink = measure(text, font, scale);
+    measured.insert(key, ink);
+    return ink;
 }
 
 } // namespace design
