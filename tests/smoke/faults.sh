@@ -76,11 +76,16 @@ ABOUT_W=401 # the about window's client width
 
 install_program
 private_session
-# A sanitizer build refuses to start unless its runtime is the first library
-# loaded, so a preloaded clock goes after it.
-FAKETIME_PRELOAD=$FAKETIME_LIB
-sanitizer_runtime=$(ldd "$(command -v "${app_command[0]}")" | awk '/libasan\.so/ { print $3; exit }')
-[ -z "$sanitizer_runtime" ] || FAKETIME_PRELOAD="$sanitizer_runtime $FAKETIME_LIB"
+# The moved clock is the program's alone: libfaketime preloaded into the
+# program (and the browser it starts), never into the test's own tools. A
+# sanitizer build refuses to start when a preloaded library comes before its
+# runtime, unless told the order is meant; preloading the runtime itself would
+# put it into every program the browser script runs, where it hangs.
+FAKETIME_ENV=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$WORK/faketime" "FAKETIME_NO_CACHE=1"
+    "FAKETIME_DONT_FAKE_MONOTONIC=1")
+if ldd "$(command -v "${app_command[0]}")" | grep -q 'libasan\.so'; then
+    FAKETIME_ENV+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+fi
 export QT_QPA_PLATFORM=xcb
 
 # fresh_session: a home, configuration and runtime folder for the next run.
@@ -428,10 +433,9 @@ clock_moves_during_the_update_question() {
     echo "@2026-12-10 10:00:00" >"$WORK/faketime"
     # The time comes from the file at every reading; the monotonic clock Qt's
     # timers run on is left alone.
-    export LD_PRELOAD=$FAKETIME_PRELOAD FAKETIME_TIMESTAMP_FILE=$WORK/faketime FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1
+    local scheme_env=("${SCHEME_ENV[@]}")
+    SCHEME_ENV+=("${FAKETIME_ENV[@]}")
     start_program
-    unset LD_PRELOAD
     wait_for $TIMEOUT box_window || fail "the update question did not appear"
     echo "@2027-01-20 10:00:00" >"$WORK/faketime"
     keys "$(box_window)" Return # Yes, the default
@@ -443,14 +447,12 @@ clock_moves_during_the_update_question() {
     [ "$(remembered_date)" = 2027-01-20 ] || fail "remembered $(remembered_date), not the day of the answer"
 
     step "the next start the same day asks nothing"
-    export LD_PRELOAD=$FAKETIME_PRELOAD
     start_program
-    unset LD_PRELOAD
     main=$(await $MAIN_W "the main window")
     settle "$main"
     ! box_window >/dev/null || fail "the update question came again"
     leave "$main"
-    unset FAKETIME_TIMESTAMP_FILE FAKETIME_NO_CACHE FAKETIME_DONT_FAKE_MONOTONIC
+    SCHEME_ENV=("${scheme_env[@]}")
 }
 
 # --- a mount namespace of the program's own -------------------------------------
