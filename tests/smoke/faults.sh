@@ -141,8 +141,7 @@ hidden_main_window_destroyed() {
     rmenu=$(menu_height "$result" $DISPLAY_H)
     click "$result" 458 $((rmenu + 431))
     main=$(await $MAIN_W "the main window after Back")
-    keys "$main" alt+F4
-    farewell=$(await $FAREWELL_W "the farewell window")
+    farewell=$(close_to "$main" $FAREWELL_W "the farewell window")
     xdotool windowclose "$farewell"
     ended_with 0 "farewell window destroyed"
 }
@@ -219,8 +218,7 @@ result_window_unmapped() {
 farewell_window_unmapped() {
     step "the farewell window unmapped: it comes back on screen"
     start_program
-    keys "$(await $MAIN_W "the main window")" alt+F4
-    unmap "$(await $FAREWELL_W "the farewell window")"
+    unmap "$(close_to "$(await $MAIN_W "the main window")" $FAREWELL_W "the farewell window")"
     keys "$(await $FAREWELL_W "the farewell window again")" alt+F4
     ended_with 0 "closing the farewell window"
 }
@@ -338,8 +336,7 @@ refer_a_friend_past_every_limit() {
 
     start_program
     main=$(await $MAIN_W "the main window")
-    keys "$main" alt+F4
-    farewell=$(await $FAREWELL_W "the farewell window")
+    farewell=$(close_to "$main" $FAREWELL_W "the farewell window")
     # The boxes of the Refer A Friend frame: name, e-mail, friend's e-mail
     # (an x before the paste keeps the two addresses apart), friend's name,
     # and by Tab the message box out of sight below them (a line break first).
