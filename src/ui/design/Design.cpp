@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -267,6 +268,16 @@ bool fits(const QWidget *control)
     return true;
 }
 
+// What a word-wrapped label was last found to need, by text, font and room:
+// the result window is made afresh on every draw and shows the same
+// descriptions again, whose layout is most of the cost of fitting them.
+// Bounded by the texts of the program.
+QString fitKey(const QLabel *label, const QFont &font)
+{
+    return label->text() + u'\n' + font.key() + u'\n' + QString::number(label->width()) + u'x'
+        + QString::number(label->height()) + u'@' + QString::number(label->logicalDpiY());
+}
+
 } // namespace
 
 void condenseToFit(QWidget *control)
@@ -279,13 +290,26 @@ void condenseToFit(QWidget *control)
         font.setStretch(QFont::Unstretched);
         control->setFont(font);
     }
+    static QHash<QString, int> fitted;
+    const auto *label = qobject_cast<const QLabel *>(control);
+    const QString key = label && label->wordWrap() ? fitKey(label, font) : QString();
+    if (const auto found = key.isEmpty() ? fitted.cend() : fitted.constFind(key); found != fitted.cend()) {
+        if (*found != QFont::Unstretched) {
+            font.setStretch(*found);
+            control->setFont(font);
+        }
+        return;
+    }
     // The narrowest is where the narrowing ends, fitting or not: no need to
     // measure the text there.
-    for (int stretch = QFont::Unstretched; stretch > kNarrowest && !fits(control);) {
+    int stretch = QFont::Unstretched;
+    while (stretch > kNarrowest && !fits(control)) {
         stretch -= 5;
         font.setStretch(stretch);
         control->setFont(font);
     }
+    if (!key.isEmpty())
+        fitted.insert(key, stretch);
 }
 
 void resizeFromLeadingEdge(QWidget *control, const QSize &size)
