@@ -14,7 +14,7 @@
 #     address reaches the browser (a fake xdg-open that writes it down);
 #   - stderr is a pipe whose reader has gone: the warnings Qt writes there (no
 #     XDG_RUNTIME_DIR at start-up, no browser for a link) do not end the run;
-#   - the session ends (a session manager speaking XSMP, as xsm does on
+#   - the session ends (a session manager speaking XSMP, as a desktop's does on
 #     Shutdown) while the start-up's update question is open: the run ends at
 #     once with status 0, as in the main window, and remembers no answer;
 #   - the clock moves on a month while the update question is open

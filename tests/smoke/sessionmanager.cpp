@@ -1,6 +1,6 @@
 // A session manager for the fault test: it speaks the X session management
 // protocol (XSMP, through libSM) to the programs that connect to it, and ends
-// the session as xsm does when the user chooses Shutdown: each client is asked
+// the session as a desktop's does when the user chooses Shutdown: each client is asked
 // to save itself for a shutdown (SaveYourself: local and global state, any
 // interaction allowed, not fast), is granted the interaction it asks for, and
 // once every client has saved, each is told to die.
